@@ -1,0 +1,120 @@
+// The clock and calendar. Time advances in the steps of the PC timer, 1193180 / 65536 ticks a
+// second (about 18.2), 1573040 ticks a day; the time of day is read from the tick count.
+#include <cstdio>
+
+#include "console/console.hpp"
+
+namespace verdanis {
+
+namespace {
+
+constexpr int64_t kTicksPerDay = 1573040;
+constexpr int64_t kMsPerDay = 86'400'000;
+constexpr int64_t kHundredthsPerDay = 8'640'000;
+
+int64_t tick_of_day(int64_t ms_of_day) {
+  const int64_t tick = ms_of_day * kTicksPerDay / kMsPerDay;
+  return tick < kTicksPerDay ? tick : kTicksPerDay - 1;
+}
+
+int64_t hundredths_of_day(const platform::LocalTime& t) {
+  return tick_of_day(t.ms_of_day) * kHundredthsPerDay / kTicksPerDay;
+}
+
+// Days since 1 March of year 0 (proleptic Gregorian), only used to count ticks across days.
+int64_t day_number(int year, int month, int day) {
+  const int y = month <= 2 ? year - 1 : year;
+  const int m = month <= 2 ? month + 9 : month - 3;
+  return 365LL * y + y / 4 - y / 100 + y / 400 + (153 * m + 2) / 5 + day - 1;
+}
+
+std::string two_digits(int64_t v) {
+  const int n = static_cast<int>(v % 100);
+  return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+}
+
+}  // namespace
+
+int64_t Console::ticks() {
+  const platform::LocalTime t = platform_.local_time();
+  return day_number(t.year, t.month, t.day) * kTicksPerDay + tick_of_day(t.ms_of_day);
+}
+
+int64_t Console::ms_to_next_tick() {
+  const int64_t ms = platform_.local_time().ms_of_day;
+  const int64_t next = tick_of_day(ms) + 1;
+  const int64_t boundary = (next * kMsPerDay + kTicksPerDay - 1) / kTicksPerDay;
+  return boundary > ms ? boundary - ms : 1;
+}
+
+float Console::clock_seconds() {
+  Operation op(*this);
+  idle();
+  const int64_t h = hundredths_of_day(platform_.local_time());
+  op.done();
+  return static_cast<float>(h / 100) + static_cast<float>(h % 100) / 100.0f;
+}
+
+std::string Console::date_text() {
+  Operation op(*this);
+  idle();
+  const platform::LocalTime t = platform_.local_time();
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d-%02d-%04d", t.month % 100, t.day % 100, t.year % 10000);
+  op.done();
+  return text;
+}
+
+std::string Console::time_text() {
+  Operation op(*this);
+  idle();
+  // Rounded to the nearest second; the last half second of the day shows the midnight to come.
+  const int64_t seconds = (hundredths_of_day(platform_.local_time()) + 50) / 100 % 86400;
+  op.done();
+  return two_digits(seconds / 3600) + ":" + two_digits(seconds / 60 % 60) + ":" +
+         two_digits(seconds % 60);
+}
+
+void Console::idle() {
+  pump_keys();
+  const int64_t tick = ticks();
+  const uint64_t signature = idle_signature();
+  const bool same = signature == idle_last_ && tick == idle_tick_;
+  idle_spins_ = tick == idle_tick_ ? idle_spins_ + 1 : 0;
+  if (same || idle_spins_ > kMaxSpinsPerTick) {
+    // Nothing the program reads can change before the next tick or key: sleep till then.
+    frame_changed();
+    platform_.wait_for_key(ms_to_next_tick());
+    pump_keys();
+    idle_spins_ = 0;
+  }
+  idle_last_ = signature;
+  idle_tick_ = tick;
+}
+
+uint64_t Console::idle_signature() {
+  // FNV-1a over everything a screen loop can observe besides the clock.
+  uint64_t h = 1469598103934665603ULL;
+  const auto mix = [&h](uint64_t v) {
+    h ^= v;
+    h *= 1099511628211ULL;
+  };
+  mix(screen_.frame.revision);
+  mix(static_cast<uint64_t>(screen_.cursor_row * 100 + screen_.cursor_column));
+  mix(screen_.attribute);
+  mix(keyboard_.queue.size());
+  mix(keyboard_.key_downs);
+  mix(keys_taken_);
+  mix(sound_pushes_);
+  for (const KeyTrap& trap : keyboard_.traps) {
+    mix(static_cast<uint64_t>(trap.state) * 2 + (trap.pending ? 1 : 0));
+  }
+  const GraphicsState& g = screen_.graphics;
+  mix(static_cast<uint64_t>(static_cast<uint16_t>(g.last_point.x)) << 16 |
+      static_cast<uint16_t>(g.last_point.y));
+  mix(static_cast<uint64_t>(g.fx) << 8 | g.fy);
+  mix(static_cast<uint64_t>(g.drawing_colour));
+  return h;
+}
+
+}  // namespace verdanis

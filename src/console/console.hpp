@@ -1,0 +1,167 @@
+// The console: every operation through which the program's screens draw, sound and read
+// keys. One instance for the whole run; the screens get it by reference.
+//
+// Failures are never returned: a failing operation raises its number into the error
+// handler and then does nothing. Every operation ends at a dispatch point, where a pending
+// function-key trap runs its handler.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "console/coord.hpp"
+#include "console/errors.hpp"
+#include "console/image_buffer.hpp"
+#include "console/keyboard.hpp"
+#include "console/screen.hpp"
+#include "console/sound_queue.hpp"
+#include "console/tune_settings.hpp"
+#include "console/var_ref.hpp"
+#include "platform/platform.hpp"
+
+namespace verdanis {
+
+enum class LineKind { Line, Box, FilledBox };
+
+// A tile for flood_fill: 1 to 64 bytes, byte (y mod n), bit 7 - (x mod 8).
+struct Tile {
+  std::string bytes;
+};
+using Paint = std::variant<int, Tile>;  // a colour or a tile
+
+class Console {
+ public:
+  explicit Console(platform::Platform& platform);
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  // ---- failures (console.cpp)
+  using ErrorHandler = std::function<void(int number)>;
+  // Until a handler is installed, raised numbers are only recorded and traced.
+  void set_error_handler(ErrorHandler handler) { error_handler_ = std::move(handler); }
+  void raise(int number);
+  int last_error() const { return last_error_; }
+  int error_count() const { return error_count_; }
+
+  // ---- screen and text (text.cpp)
+  void set_mode(DisplayMode mode, bool colour_enabled = true);
+  void set_text_size(int columns, int rows);
+  void set_colour(int foreground, int background, std::optional<int> border = {});
+  void move_cursor(std::optional<int> row, std::optional<int> column,
+                   std::optional<int> visible = {});
+  void write_text(std::string_view text, bool line_end);
+  void clear_screen();
+  // Shorthand used by nearly every screen: move to (row, column), write, line end.
+  void write_at(int row, int column, std::string_view text, bool line_end = true) {
+    move_cursor(row, column);
+    write_text(text, line_end);
+  }
+
+  // ---- keyboard, clock and traps (keyboard.cpp, clock.cpp)
+  KeyText poll_key();
+  void wait_key_or_timeout(int seconds);
+  float clock_seconds();
+  std::string date_text();  // MM-DD-YYYY
+  std::string time_text();  // HH:MM:SS, rounded to the nearest second
+  void bind_key_trap(TrapKey key, std::function<void()> handler);
+  void arm_key_trap(TrapKey key);
+  void disarm_key_trap(TrapKey key);
+  void service_key_traps();
+
+  // ---- graphic primitives (graphics.cpp, arc.cpp, fill.cpp, viewport.cpp)
+  void plot(Coord x, Coord y, std::optional<int> colour = {});
+  int pixel_at(Coord x, Coord y);
+  // From the last_point (the pen) to (x2, y2).
+  void draw_line_to(Coord x2, Coord y2, int colour = 1, LineKind kind = LineKind::Line);
+  void draw_line(Coord x1, Coord y1, Coord x2, Coord y2, int colour = 1,
+                 LineKind kind = LineKind::Line);
+  void draw_arc(Coord x, Coord y, double radius, int colour = 1, std::optional<double> start = {},
+                std::optional<double> end = {}, std::optional<double> aspect = {});
+  void flood_fill(Coord x, Coord y, const Paint& paint, std::optional<int> border = {});
+  void set_viewport(Coord x1, Coord y1, Coord x2, Coord y2, std::optional<int> fill = {},
+                    std::optional<int> border = {}, bool relative = false);
+  void reset_viewport();
+
+  // ---- figure strings (figure.cpp)
+  void run_figure(const CommandText& text);
+
+  // ---- image blocks and picture files (image_block.cpp, picture_file.cpp)
+  void grab_block(Coord x1, Coord y1, Coord x2, Coord y2, ImageBuffer& buffer);
+  void put_block(Coord x, Coord y, const ImageBuffer& buffer, PutAction action);
+  void load_picture(std::string_view file_name, ImageBuffer& buffer);
+
+  // ---- tones and tunes (sound.cpp, tune.cpp)
+  void play_tone(int frequency, double duration_ticks);
+  void play_tune(const CommandText& tune);
+  int queued_note_count(int dummy = 0);
+
+  // ---- state, for the back end, the screens' tests and the shell
+  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
+  Keyboard& keyboard() { return keyboard_; }
+  SoundQueue& sound_queue() { return sound_; }
+  TuneSettings& tune_settings() { return tune_; }
+  platform::Platform& platform() { return platform_; }
+
+  // Clock ticks (about 18.2 a second) since an arbitrary start, never going back.
+  int64_t ticks();
+
+ private:
+  // Every public operation opens an Operation; the outermost one ends at a dispatch point,
+  // so operations may call each other without running a trap handler in the middle.
+  class Operation {
+   public:
+    explicit Operation(Console& console) : console_(console) { ++console_.depth_; }
+    ~Operation() {
+      if (!done_) --console_.depth_;
+    }
+    Operation(const Operation&) = delete;
+    Operation& operator=(const Operation&) = delete;
+    void done() {
+      done_ = true;
+      if (--console_.depth_ == 0) console_.service_key_traps();
+    }
+
+   private:
+    Console& console_;
+    bool done_ = false;
+  };
+  int depth_ = 0;
+
+  void pump_keys();
+  void line_end();
+  void scroll_window();
+  bool put_character(uint8_t code);  // at the cursor; true when the cell changed          // moves
+                                     // the platform's key events into the queue or the traps
+  void idle();                       // called by reads that found nothing new (see keyboard.cpp)
+  void wait_for_room_in_sound_queue();
+  void frame_changed();
+
+  platform::Platform& platform_;
+  Screen screen_;
+  Keyboard keyboard_;
+  SoundQueue sound_;
+  TuneSettings tune_;
+  ErrorHandler error_handler_;
+  int last_error_ = 0;
+  int error_count_ = 0;
+
+  // Idle detection (idle.cpp): two reads in a row that found the same state may sleep until
+  // the next clock tick or key, since nothing the program looks at can change before then.
+  uint64_t idle_signature();
+  int64_t ms_to_next_tick();
+  static constexpr int kMaxSpinsPerTick = 5000;  // a loop that never settles still sleeps
+  uint64_t idle_last_ = 0;
+  int64_t idle_tick_ = -1;
+  int idle_spins_ = 0;
+  uint64_t keys_taken_ = 0;
+  uint64_t sound_pushes_ = 0;
+  uint64_t shown_revision_ = 0;  // the frame revision last handed to the platform
+  uint64_t wait_enders_ = 0;     // key-downs that end wait_key_or_timeout
+};
+
+}  // namespace verdanis

@@ -1,0 +1,8 @@
+// Picture files. (Placeholder.)
+#include "console/console.hpp"
+
+namespace verdanis {
+
+void Console::load_picture(std::string_view, ImageBuffer&) {}
+
+}  // namespace verdanis

@@ -1,0 +1,76 @@
+// The one display of the program: its mode, text cursor and colours, the graphics state and
+// the display memory that the back end shows.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/frame.hpp"
+
+namespace verdanis {
+
+using platform::DisplayMode;
+inline constexpr DisplayMode TextMode = DisplayMode::Text;
+inline constexpr DisplayMode GraphicsMode = DisplayMode::Graphics;
+
+inline constexpr int kColumns = platform::kTextColumns;
+inline constexpr int kRows = platform::kTextRows;
+inline constexpr int kWindowTop = 1;      // the TextWindow: rows that scroll
+inline constexpr int kWindowBottom = 24;  // row 25 lies outside it
+inline constexpr int kScreenWidth = platform::kPixelWidth;
+inline constexpr int kScreenHeight = platform::kPixelHeight;
+
+// Aspect of the graphics screen: a pixel is about 2.4 times as tall as it is wide.
+inline constexpr double kAspect = 107.0 / 256.0;
+
+struct Point {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const Point&, const Point&) = default;
+};
+
+// Pen settings of the figure-string language that persist from one string to the next.
+struct FigureState {
+  enum class Prefix : uint8_t { None, Blind, NoMove };
+  uint8_t scale = 0;  // 0: no scaling
+  bool turned = false;
+  float c = 0, u = 0, w = 0;  // turn terms: cos, -(sin * A), sin / A
+  Prefix prefix = Prefix::None;
+};
+
+struct GraphicsState {
+  int vx1 = 0, vy1 = 0, vx2 = kScreenWidth - 1, vy2 = kScreenHeight - 1;  // viewport
+  bool viewport_set = false;
+  bool relative = false;
+  int ox = 0, oy = 0;          // origin added to every coordinate
+  Point last_point{320, 100};  // the pen
+  uint8_t fx = 128, fy = 128;  // the pen's fractions, in 1/256 pixel
+  int drawing_colour = 1;
+  FigureState figure;
+
+  bool inside(int x, int y) const { return x >= vx1 && x <= vx2 && y >= vy1 && y <= vy2; }
+
+  // The pen after a viewport change or a clear: the centre of a relative viewport, else
+  // (320,100); fractions one half; figure settings cleared.
+  void reset_pen() {
+    last_point =
+        relative ? Point{vx1 + (vx2 - vx1 + 1) / 2, vy1 + (vy2 - vy1 + 1) / 2} : Point{320, 100};
+    fx = fy = 128;
+    figure = FigureState{};
+  }
+};
+
+struct Screen {
+  platform::Frame frame;  // mode, colour flag, border, cells, pixels
+  int cursor_row = 1;
+  int cursor_column = 1;  // 81: the row is full (pending wrap)
+  bool cursor_visible = false;
+  int foreground = 7, background = 0;
+  uint8_t attribute = 0x07;
+  GraphicsState graphics;
+
+  DisplayMode mode() const { return frame.mode; }
+  // Every change to what is shown goes through here, so the back end knows to redraw.
+  void touched() { ++frame.revision; }
+};
+
+}  // namespace verdanis

@@ -1,0 +1,43 @@
+// The first-in, first-out queue of tones that the audio timer empties.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <mutex>
+
+#include "platform/tone_feed.hpp"
+
+namespace verdanis {
+
+struct SoundEntry {
+  enum class Kind : uint8_t { Note, Gap };
+  Kind kind = Kind::Note;
+  int frequency = 0;  // Hz, 0 = silence
+  uint32_t units = 0;
+};
+
+// Filled by the program's thread, emptied by the audio thread through `take`. Every access
+// holds the lock, so an entry is added or taken whole.
+class SoundQueue : public platform::ToneFeed {
+ public:
+  static constexpr int kCapacity = 38;
+
+  bool push(const SoundEntry& entry);  // false when full
+  void clear();                        // stops the sound at once
+  int size() const;
+  bool empty() const { return size() == 0; }
+  // Note entries that have not started sounding yet.
+  int waiting_notes() const;
+
+  platform::ToneSlice take(uint32_t max_units) override;
+
+ private:
+  mutable std::mutex mutex_;
+  std::array<SoundEntry, kCapacity> ring_{};
+  int head_ = 0;
+  int count_ = 0;
+  bool head_started_ = false;
+  uint32_t head_left_ = 0;  // units still to sound of the started head entry
+};
+
+}  // namespace verdanis

@@ -1,0 +1,141 @@
+#include "entry/entry.hpp"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "entry/options.hpp"
+#include "platform/headless/headless_platform.hpp"
+#include "platform/headless/script.hpp"
+#include "platform/headless/shots.hpp"
+#include "shell/start_program.hpp"
+
+#if __has_include("platform/sdl/sdl_platform.hpp") && defined(VERDANIS_HAVE_SDL)
+#include "platform/sdl/sdl_platform.hpp"
+#define VERDANIS_WINDOW 1
+#endif
+
+namespace verdanis {
+
+namespace {
+
+constexpr const char* kVersion = "verdanis 1.00 (PHYTOVERS, volume 1)";
+
+// Runs the program on `platform` until it ends; returns its exit status.
+int run_program(platform::Platform& platform) {
+  Console console(platform);
+  Program program(console);
+  int status = 0;
+  try {
+    start_program(program);
+  } catch (const ProgramExit& e) {
+    status = e.status;
+  } catch (const platform::Shutdown& s) {
+    status = s.status;
+  }
+  platform.trace("exit " + std::to_string(status));
+  return status;
+}
+
+int run_headless(const Options& o) {
+  std::string text;
+  if (o.script == "-") {
+    std::ostringstream in;
+    in << std::cin.rdbuf();
+    text = in.str();
+  } else {
+    std::ifstream in(o.script, std::ios::binary);
+    if (!in) {
+      std::cerr << "verdanis: cannot read the script " << o.script << "\n";
+      return 2;
+    }
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+  }
+  std::vector<platform::ScriptCommand> commands;
+  try {
+    commands = platform::parse_script(text);
+  } catch (const platform::ScriptError& e) {
+    std::cerr << "verdanis: " << e.what() << "\n";
+    return 2;
+  }
+
+  platform::HeadlessPlatform p(o.start);
+  p.set_data_dir(o.data_dir);
+  std::ofstream trace;
+  if (!o.trace_file.empty()) {
+    trace.open(o.trace_file);
+    if (!trace) {
+      std::cerr << "verdanis: cannot write the trace " << o.trace_file << "\n";
+      return 2;
+    }
+    p.set_trace([&trace](const std::string& line) { trace << line << '\n'; });
+  } else {
+    p.set_trace([](const std::string&) {});
+  }
+  int64_t at = 0;
+  bool shot_failed = false;
+  for (const platform::ScriptCommand& command : commands) {
+    switch (command.kind) {
+      case platform::ScriptCommand::Kind::Wait:
+        at += static_cast<int64_t>(command.seconds * 1000.0 + 0.5);
+        break;
+      case platform::ScriptCommand::Kind::Key:
+        p.press_at(at, command.key);
+        break;
+      case platform::ScriptCommand::Kind::Shot:
+        p.call_at(at, [&p, &o, &shot_failed, name = command.name] {
+          if (!platform::write_shot(o.shots_dir, name, *p.frame())) {
+            std::cerr << "verdanis: cannot write the shot " << name << " in " << o.shots_dir
+                      << "\n";
+            shot_failed = true;
+          }
+        });
+        break;
+    }
+  }
+  p.end_at(at, 0);
+  const int status = run_program(p);
+  return shot_failed && status == 0 ? 1 : status;
+}
+
+}  // namespace
+
+int run_entry(int argc, char** argv) {
+  std::string error;
+  const std::optional<Options> options = parse_options(argc, argv, error);
+  if (!options) {
+    std::cerr << "verdanis: " << error << "\nTry 'verdanis --help'.\n";
+    return 2;
+  }
+  if (options->help) {
+    std::cout << usage_text();
+    return 0;
+  }
+  if (options->version) {
+    std::cout << kVersion << "\n";
+    return 0;
+  }
+  if (options->headless) return run_headless(*options);
+#ifdef VERDANIS_WINDOW
+  platform::WindowOptions window;
+  window.scale = options->scale;
+  window.fullscreen = options->fullscreen;
+  window.mute = options->mute;
+  window.data_dir = options->data_dir;
+  std::unique_ptr<platform::Platform> p = platform::open_window_platform(window, error);
+  if (!p) {
+    std::cerr << "verdanis: " << error << "\n";
+    return 2;
+  }
+  return run_program(*p);
+#else
+  std::cerr << "verdanis: this build has no window; run it with --headless --script FILE\n";
+  return 2;
+#endif
+}
+
+}  // namespace verdanis

@@ -1,0 +1,29 @@
+// The command line.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/platform.hpp"
+
+namespace verdanis {
+
+struct Options {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  std::string script;  // "-" reads standard input
+  std::string shots_dir = ".";
+  std::string trace_file;
+  platform::LocalTime start{2000, 1, 1, 9LL * 3600 * 1000};
+  std::string data_dir = ".";
+  bool fullscreen = false;
+  int scale = 0;
+  bool mute = false;
+};
+
+// Returns the options, or nullopt with `error` set to a one-line message.
+std::optional<Options> parse_options(int argc, char** argv, std::string& error);
+std::string usage_text();
+
+}  // namespace verdanis

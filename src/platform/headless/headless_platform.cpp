@@ -1,0 +1,149 @@
+#include "platform/headless/headless_platform.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/data_dir.hpp"
+
+namespace verdanis::platform {
+
+namespace {
+
+constexpr int64_t kMsPerDay = 86'400'000;
+
+// Days since 1970-01-01 of a civil date, and back (proleptic Gregorian).
+int64_t days_from_civil(int y, int m, int d) {
+  y -= m <= 2;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const int64_t yoe = y - era * 400;
+  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+void civil_from_days(int64_t z, int& y, int& m, int& d) {
+  z += 719468;
+  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const int64_t doe = z - era * 146097;
+  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const int64_t mp = (5 * doy + 2) / 153;
+  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  y = static_cast<int>(yoe + era * 400 + (m <= 2));
+}
+
+}  // namespace
+
+HeadlessPlatform::HeadlessPlatform(LocalTime start) : start_(start) {
+  start_day_ms_ = days_from_civil(start.year, start.month, start.day) * kMsPerDay + start.ms_of_day;
+}
+
+LocalTime HeadlessPlatform::time_at(int64_t ms) const {
+  const int64_t total = start_day_ms_ + ms;
+  LocalTime t;
+  civil_from_days(total / kMsPerDay, t.year, t.month, t.day);
+  t.ms_of_day = total % kMsPerDay;
+  return t;
+}
+
+void HeadlessPlatform::press_at(int64_t ms, KeyEvent key) {
+  Action a{std::max(ms, now_ms_), Action::Kind::Key, key, {}, 0};
+  const auto at = std::upper_bound(timeline_.begin(), timeline_.end(), a.ms,
+                                   [](int64_t t, const Action& b) { return t < b.ms; });
+  timeline_.insert(at, std::move(a));
+}
+
+void HeadlessPlatform::call_at(int64_t ms, std::function<void()> action) {
+  Action a{std::max(ms, now_ms_), Action::Kind::Call, {}, std::move(action), 0};
+  const auto at = std::upper_bound(timeline_.begin(), timeline_.end(), a.ms,
+                                   [](int64_t t, const Action& b) { return t < b.ms; });
+  timeline_.insert(at, std::move(a));
+}
+
+void HeadlessPlatform::end_at(int64_t ms, int status) {
+  Action a{std::max(ms, now_ms_), Action::Kind::End, {}, {}, status};
+  const auto at = std::upper_bound(timeline_.begin(), timeline_.end(), a.ms,
+                                   [](int64_t t, const Action& b) { return t < b.ms; });
+  timeline_.insert(at, std::move(a));
+}
+
+void HeadlessPlatform::run_due_actions(bool waiting) {
+  while (!timeline_.empty() && timeline_.front().ms <= now_ms_) {
+    Action& a = timeline_.front();
+    if (a.kind != Action::Kind::Key && !waiting) return;  // keep the order: wait for a pause
+    Action action = std::move(a);
+    timeline_.pop_front();
+    switch (action.kind) {
+      case Action::Kind::Key:
+        ready_.push_back(action.key);
+        break;
+      case Action::Kind::Call:
+        action.call();
+        break;
+      case Action::Kind::End:
+        throw Shutdown{action.status};
+    }
+  }
+}
+
+std::optional<KeyEvent> HeadlessPlatform::next_key() {
+  run_due_actions(false);
+  if (ready_.empty()) return std::nullopt;
+  const KeyEvent key = ready_.front();
+  ready_.pop_front();
+  return key;
+}
+
+void HeadlessPlatform::wait_for_key(int64_t timeout_ms) {
+  run_due_actions(true);
+  const int64_t target = now_ms_ + std::max<int64_t>(timeout_ms, 0);
+  while (ready_.empty() && !timeline_.empty() && timeline_.front().ms <= target) {
+    advance_to(timeline_.front().ms);
+    run_due_actions(true);
+  }
+  if (!ready_.empty()) return;
+  if (timeline_.empty() && target > time_limit_ms_) throw Shutdown{kTimeLimitStatus};
+  advance_to(target);
+}
+
+void HeadlessPlatform::advance_to(int64_t ms) {
+  if (ms <= now_ms_) return;
+  now_ms_ = ms;
+  // The sound timer runs on the virtual clock: whole units since the start.
+  const auto units = static_cast<int64_t>(std::floor(now_ms_ / (kUnitSeconds * 1000.0)));
+  while (feed_ != nullptr && sound_units_done_ < units) {
+    const ToneSlice slice = feed_->take(
+        static_cast<uint32_t>(std::min<int64_t>(units - sound_units_done_, 0xFFFFFFFF)));
+    if (slice.units == 0) break;
+    sound_units_done_ += slice.units;
+  }
+  sound_units_done_ = std::max(sound_units_done_, units);
+}
+
+FileRead HeadlessPlatform::read_data_file(std::string_view name, size_t max_bytes) {
+  if (!is_plain_file_name(name)) return {FileStatus::InvalidName, {}};
+  for (const auto& [file_name, bytes] : files_) {
+    if (same_name_ignoring_case(file_name, name)) {
+      FileRead read{FileStatus::Found, bytes};
+      if (read.bytes.size() > max_bytes) read.bytes.resize(max_bytes);
+      return read;
+    }
+  }
+  if (data_dir_.empty()) return {FileStatus::Missing, {}};
+  return read_data_dir_file(data_dir_, name, max_bytes);
+}
+
+void HeadlessPlatform::trace(std::string_view event) {
+  char time[32];
+  std::snprintf(time, sizeof time, "%.3f ", static_cast<double>(now_ms_) / 1000.0);
+  std::string line = time + std::string(event);
+  if (trace_) {
+    trace_(line);
+  } else {
+    trace_lines.push_back(std::move(line));
+  }
+}
+
+}  // namespace verdanis::platform

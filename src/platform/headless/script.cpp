@@ -1,0 +1,123 @@
+#include "platform/headless/script.hpp"
+
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+#include "platform/cp437.hpp"
+#include "platform/data_dir.hpp"
+
+namespace verdanis::platform {
+
+namespace {
+
+const std::map<std::string, KeyEvent>& named_keys() {
+  static const std::map<std::string, KeyEvent> kKeys = {
+      {"Enter", {Key::Enter}}, {"Esc", {Key::Escape}},
+      {"Up", {Key::Up}},       {"Down", {Key::Down}},
+      {"Left", {Key::Left}},   {"Right", {Key::Right}},
+      {"F1", {Key::F1}},       {"F2", {Key::F2}},
+      {"F3", {Key::F3}},       {"F4", {Key::F4}},
+      {"F5", {Key::F5}},       {"F6", {Key::F6}},
+      {"F7", {Key::F7}},       {"F8", {Key::F8}},
+      {"F9", {Key::F9}},       {"F10", {Key::F10}},
+      {"Shift", {Key::Shift}}, {"Ctrl", {Key::Control}},
+      {"Alt", {Key::Alt}},     {"Space", {Key::Character, ' '}},
+      {"Tab", {Key::Tab}},     {"Backspace", {Key::Backspace}},
+  };
+  return kKeys;
+}
+
+[[noreturn]] void fail(int line, const std::string& message) {
+  throw ScriptError("script line " + std::to_string(line) + ": " + message);
+}
+
+// Decodes UTF-8 into code page 437 key presses; every character must exist there.
+std::vector<KeyEvent> typed_keys(const std::string& text, int line) {
+  std::vector<KeyEvent> keys;
+  for (size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    char32_t c = b;
+    size_t n = 1;
+    if (b >= 0xF0) {
+      n = 4, c = b & 0x07;
+    } else if (b >= 0xE0) {
+      n = 3, c = b & 0x0F;
+    } else if (b >= 0xC0) {
+      n = 2, c = b & 0x1F;
+    } else if (b >= 0x80) {
+      fail(line, "text is not UTF-8");
+    }
+    if (i + n > text.size()) fail(line, "text is not UTF-8");
+    for (size_t k = 1; k < n; ++k)
+      c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    const auto code = unicode_to_cp437(c);
+    if (!code || c < 0x20) fail(line, "character cannot be typed: " + text.substr(i, n));
+    keys.push_back({Key::Character, *code});
+    i += n;
+  }
+  return keys;
+}
+
+}  // namespace
+
+std::vector<ScriptCommand> parse_script(const std::string& text) {
+  std::vector<ScriptCommand> commands;
+  std::istringstream in(text);
+  std::string raw;
+  int line = 0;
+  while (std::getline(in, raw)) {
+    ++line;
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    const size_t first = raw.find_first_not_of(" \t");
+    if (first == std::string::npos || raw[first] == '#') continue;
+    std::istringstream words(raw.substr(first));
+    std::string command;
+    words >> command;
+    if (command == "wait") {
+      std::string number;
+      words >> number;
+      char* end = nullptr;
+      const double seconds = std::strtod(number.c_str(), &end);
+      std::string extra;
+      if (number.empty() || *end != '\0' || seconds < 0 || (words >> extra)) {
+        fail(line, "wait takes one number of seconds");
+      }
+      commands.push_back({ScriptCommand::Kind::Wait, line, seconds, {}, {}});
+    } else if (command == "key") {
+      std::string name;
+      bool any = false;
+      while (words >> name) {
+        any = true;
+        const auto named = named_keys().find(name);
+        if (named != named_keys().end()) {
+          commands.push_back({ScriptCommand::Kind::Key, line, 0, named->second, {}});
+        } else if (name.size() == 1 && name[0] > ' ' && name[0] < 0x7F) {
+          commands.push_back(
+              {ScriptCommand::Kind::Key, line, 0, {Key::Character, uint8_t(name[0])}, {}});
+        } else {
+          fail(line, "unknown key name: " + name);
+        }
+      }
+      if (!any) fail(line, "key needs at least one key name");
+    } else if (command == "type") {
+      const size_t at = raw.find("type", first) + 4;
+      const std::string typed = at < raw.size() ? raw.substr(at + 1) : std::string();
+      for (const KeyEvent& key : typed_keys(typed, line)) {
+        commands.push_back({ScriptCommand::Kind::Key, line, 0, key, {}});
+      }
+    } else if (command == "shot") {
+      std::string name, extra;
+      words >> name;
+      if (!is_plain_file_name(name) || (words >> extra)) {
+        fail(line, "shot takes one plain file name");
+      }
+      commands.push_back({ScriptCommand::Kind::Shot, line, 0, {}, name});
+    } else {
+      fail(line, "unknown command: " + command);
+    }
+  }
+  return commands;
+}
+
+}  // namespace verdanis::platform

@@ -1,0 +1,85 @@
+#include "platform/render.hpp"
+
+#include "platform/font.hpp"
+
+namespace verdanis::platform {
+
+const std::array<Rgb, 16>& text_palette() {
+  static const std::array<Rgb, 16> kPalette = {{
+      {0x00, 0x00, 0x00},
+      {0x00, 0x00, 0xAA},
+      {0x00, 0xAA, 0x00},
+      {0x00, 0xAA, 0xAA},
+      {0xAA, 0x00, 0x00},
+      {0xAA, 0x00, 0xAA},
+      {0xAA, 0x55, 0x00},
+      {0xAA, 0xAA, 0xAA},
+      {0x55, 0x55, 0x55},
+      {0x55, 0x55, 0xFF},
+      {0x55, 0xFF, 0x55},
+      {0x55, 0xFF, 0xFF},
+      {0xFF, 0x55, 0x55},
+      {0xFF, 0x55, 0xFF},
+      {0xFF, 0xFF, 0x55},
+      {0xFF, 0xFF, 0xFF},
+  }};
+  return kPalette;
+}
+
+Rgb text_colour(int index, bool colour_enabled) {
+  const Rgb c = text_palette()[index & 15];
+  if (colour_enabled) return c;
+  // Luminance, so that the colourless screen keeps light and dark apart.
+  const auto y = static_cast<uint8_t>((c.r * 299 + c.g * 587 + c.b * 114) / 1000);
+  return {y, y, y};
+}
+
+RgbImage render_native(const Frame& frame) {
+  RgbImage out{kPixelWidth, kPixelHeight,
+               std::vector<Rgb>(static_cast<size_t>(kPixelWidth) * kPixelHeight)};
+  if (frame.mode == DisplayMode::Graphics) {
+    const Rgb white{0xFF, 0xFF, 0xFF};
+    for (size_t i = 0; i < out.pixels.size(); ++i)
+      out.pixels[i] = frame.pixels[i] ? white : Rgb{};
+    return out;
+  }
+  for (int row = 1; row <= kTextRows; ++row) {
+    for (int column = 1; column <= kTextColumns; ++column) {
+      const Cell& cell = frame.cell(row, column);
+      const Rgb fg = text_colour(cell.attribute & 15, frame.colour_enabled);
+      const Rgb bg = text_colour((cell.attribute >> 4) & 7, frame.colour_enabled);
+      const Glyph& g = glyph(cell.code);
+      for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+          out.at((column - 1) * 8 + x, (row - 1) * 8 + y) = (g[y] & (0x80 >> x)) ? fg : bg;
+        }
+      }
+    }
+  }
+  return out;
+}
+
+RgbImage compose_display(const Frame& frame, int width, int height, int content_width,
+                         int content_height) {
+  const RgbImage native = render_native(frame);
+  const Rgb margin =
+      frame.mode == DisplayMode::Text ? text_colour(frame.border, frame.colour_enabled) : Rgb{};
+  RgbImage out{width, height, std::vector<Rgb>(static_cast<size_t>(width) * height, margin)};
+  const int left = (width - content_width) / 2;
+  const int top = (height - content_height) / 2;
+  for (int y = 0; y < content_height; ++y) {
+    const int sy = static_cast<int>((2LL * y + 1) * kPixelHeight / (2LL * content_height));
+    for (int x = 0; x < content_width; ++x) {
+      const int sx = static_cast<int>((2LL * x + 1) * kPixelWidth / (2LL * content_width));
+      out.at(left + x, top + y) = native.at(sx, sy);
+    }
+  }
+  return out;
+}
+
+RgbImage screenshot_picture(const Frame& frame) {
+  // 640 x 480 is the 4:3 picture with square output pixels; 16 pixels of border all round.
+  return compose_display(frame, 672, 512, 640, 480);
+}
+
+}  // namespace verdanis::platform

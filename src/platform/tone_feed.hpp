@@ -1,0 +1,25 @@
+// The source of square-wave tones that an audio back end plays.
+#pragma once
+
+#include <cstdint>
+
+namespace verdanis::platform {
+
+// One sound unit is 1.5 periods of the 1.19318 MHz / 2048 sound timer (about 2.575 ms).
+inline constexpr double kUnitSeconds = 1.5 * 2048.0 / 1193180.0;
+
+struct ToneSlice {
+  int frequency = 0;   // Hz; 0 is silence
+  uint32_t units = 0;  // how long this slice lasts; 0 means the feed is empty
+};
+
+// Implemented by the sound queue; called from the audio thread.
+class ToneFeed {
+ public:
+  virtual ~ToneFeed() = default;
+  // Consumes up to `max_units` of the entry at the head and says what it sounds like.
+  // Returns units == 0 when nothing is queued.
+  virtual ToneSlice take(uint32_t max_units) = 0;
+};
+
+}  // namespace verdanis::platform

@@ -1,0 +1,54 @@
+// The program-wide variables, shared by the screens of every subsystem, in one place.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "console/console.hpp"
+#include "shell/image_buffers.hpp"
+
+namespace verdanis {
+
+// Variables of the germination lessons and microscope views.
+struct LessonState {
+  int current_picture = 0;
+  std::array<int, 9> picture_loaded{};  // [1..8]
+  int diagram_shown = 0;
+  std::array<int, 4> micro_shown{};   // bean_section, root_tip, pea_section, nodule
+  std::array<int, 3> micro_loaded{};  // seed, root, nodule
+  int last_micro_view = 0;
+  int cursor_x = 0;
+  int cursor_y = 0;
+  double cursor_colour = 0;  // a real: the lesson-menu cursor figure refers to it
+  KeyText last_key;
+};
+
+struct Program {
+  explicit Program(Console& c) : console(c) {}
+
+  Console& console;
+  std::unique_ptr<ImageBuffers> buffers;  // reserved by start_program
+
+  std::array<std::string, 4> menu_items;
+  int menu_choice = 1;
+  KeyText menu_key;
+  int menu_col = 9;
+  int menu_count = 4;
+  int menu_row_base = 11;
+  int glossary_origin = 0;
+  LessonState lesson;
+  int clock_face_ready = 0;
+  int16_t tune_muted = 0;
+  std::string banner_text;
+  KeyText key_text;
+};
+
+// Control transfers that never return: thrown, and caught by the loop at the top of the
+// program, so the call stack stays flat however often the user comes back.
+struct BackToMainMenu {};
+struct ProgramExit {
+  int status = 0;
+};
+
+}  // namespace verdanis

@@ -1,0 +1,34 @@
+#include "shell/screen_helpers.hpp"
+
+#include <string>
+
+namespace verdanis {
+
+void play_chirp(Console& c) {
+  for (int n = 1; n <= 401; n += 100)
+    c.play_tone(1000 - n, 0.3);
+}
+
+void play_click(Console& c) {
+  c.play_tone(400, 0.1);
+}
+
+void short_pause(Console& c, int code) {
+  static constexpr float kLengths[] = {0.1f, 0.2f, 0.3f};
+  const float start = c.clock_seconds();
+  const float until = start + (code >= 0 && code <= 2 ? kLengths[code] : 0.0f);
+  for (;;) {
+    float now = c.clock_seconds();
+    if (now < start) now += 86400.0f;  // the clock went past midnight
+    if (now >= until) return;
+    c.service_key_traps();
+  }
+}
+
+void scroll_screen_blank(Console& c) {
+  const std::string blank(80, ' ');
+  for (int i = 0; i < 25; ++i)
+    c.write_text(blank, true);
+}
+
+}  // namespace verdanis

@@ -1,0 +1,11 @@
+// The program's entry: reserves the buffers and runs the screens. Never returns normally:
+// ends by throwing ProgramExit (or the platform's Shutdown).
+#pragma once
+
+#include "shell/program.hpp"
+
+namespace verdanis {
+
+[[noreturn]] void start_program(Program& p);
+
+}  // namespace verdanis

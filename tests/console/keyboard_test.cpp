@@ -1,0 +1,220 @@
+#include <string>
+#include <vector>
+
+#include "support/console_fixture.hpp"
+
+namespace verdanis::testing {
+namespace {
+
+class KeyboardTest : public ConsoleTest {
+ protected:
+  void SetUp() override { console.set_mode(TextMode); }
+  // Presses `key` now; the console sees it at its next operation.
+  void press(Key key, uint8_t code = 0) { platform.press(KeyEvent{key, code}); }
+};
+
+TEST_F(KeyboardTest, KeyTextsOfTheKeysTheScreensTest) {
+  const std::vector<std::pair<KeyEvent, KeyText>> cases = {
+      {{Key::Up}, kUpKey},
+      {{Key::Down}, kDownKey},
+      {{Key::Left}, kLeftKey},
+      {{Key::Right}, kRightKey},
+      {{Key::Enter}, kEnterKey},
+      {{Key::Escape}, kEscKey},
+      {{Key::F1}, KeyText("\0;", 2)},
+      {{Key::F10}, KeyText("\0D", 2)},
+      {{Key::Character, 'o'}, "o"},
+      {{Key::Character, 0x82}, "\x82"},
+  };
+  for (const auto& [event, text] : cases) {
+    platform.press(event);
+    EXPECT_EQ(console.poll_key(), text);
+  }
+  EXPECT_EQ(console.poll_key(), kNoKey);
+}
+
+TEST_F(KeyboardTest, ModifiersQueueNothing) {
+  press(Key::Shift);
+  press(Key::Control);
+  EXPECT_EQ(console.poll_key(), kNoKey);
+}
+
+TEST_F(KeyboardTest, PressDuringItsOwnHandlerRunsItOnceMore) {
+  int runs = 0;
+  console.bind_key_trap(TrapKey::F1, [&] {
+    if (++runs == 1) {
+      press(Key::F1);
+      press(Key::F1);
+      console.service_key_traps();  // the suspended trap cannot run inside itself
+      EXPECT_EQ(runs, 1);
+    }
+  });
+  console.arm_key_trap(TrapKey::F1);
+  press(Key::F1);
+  console.service_key_traps();
+  EXPECT_EQ(runs, 1);
+  console.service_key_traps();
+  EXPECT_EQ(runs, 2);
+  console.service_key_traps();
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(console.poll_key(), kNoKey);  // captured presses never reach the queue
+}
+
+TEST_F(KeyboardTest, HandlerThatDisarmsItsTrapLetsLaterPressesThrough) {
+  int runs = 0;
+  console.bind_key_trap(TrapKey::F1, [&] {
+    ++runs;
+    press(Key::F1);
+    console.disarm_key_trap(TrapKey::F1);
+  });
+  console.arm_key_trap(TrapKey::F1);
+  press(Key::F1);
+  console.service_key_traps();
+  console.service_key_traps();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(console.poll_key(), KeyText("\0;", 2));  // pressed after the disarm
+  press(Key::F1);
+  EXPECT_EQ(console.poll_key(), KeyText("\0;", 2));
+}
+
+TEST_F(KeyboardTest, TrapWithoutHandlerCapturesButRunsNothing) {
+  console.arm_key_trap(TrapKey::F10);
+  press(Key::F10);
+  EXPECT_EQ(console.poll_key(), kNoKey);
+  int runs = 0;
+  console.bind_key_trap(TrapKey::F10, [&] { ++runs; });  // the captured press now runs
+  console.service_key_traps();
+  EXPECT_EQ(runs, 1);
+}
+
+TEST_F(KeyboardTest, PendingTrapsRunOnePerDispatchOldestFirst) {
+  std::string order;
+  console.bind_key_trap(TrapKey::F1, [&] { order += "1"; });
+  console.bind_key_trap(TrapKey::F10, [&] { order += "10"; });
+  console.arm_key_trap(TrapKey::F1);
+  console.arm_key_trap(TrapKey::F10);
+  press(Key::F10);
+  press(Key::F1);
+  console.service_key_traps();
+  EXPECT_EQ(order, "10");
+  console.service_key_traps();
+  EXPECT_EQ(order, "101");
+}
+
+TEST_F(KeyboardTest, ArmingASuspendedTrapLetsAPendingPressRunNext) {
+  int runs = 0;
+  console.bind_key_trap(TrapKey::F1, [&] {
+    if (++runs == 1) {
+      press(Key::F1);
+      console.arm_key_trap(TrapKey::F1);
+      console.service_key_traps();
+    }
+  });
+  console.arm_key_trap(TrapKey::F1);
+  press(Key::F1);
+  console.service_key_traps();
+  EXPECT_EQ(runs, 2);
+}
+
+TEST_F(KeyboardTest, WaitEndsAfter546TicksForThirtySeconds) {
+  const int64_t start = console.ticks();
+  console.wait_key_or_timeout(30);
+  EXPECT_EQ(console.ticks() - start, 546);
+}
+
+TEST_F(KeyboardTest, WaitEndsOnAKeyThatStaysQueued) {
+  platform.press_at(2000, {Key::Character, 'x'});
+  console.wait_key_or_timeout(30);
+  EXPECT_EQ(platform.now_ms(), 2000);
+  EXPECT_EQ(console.poll_key(), "x");
+}
+
+TEST_F(KeyboardTest, WaitEndsOnShiftAloneWithNothingQueued) {
+  platform.press_at(1500, {Key::Shift});
+  console.wait_key_or_timeout(0);
+  EXPECT_EQ(platform.now_ms(), 1500);
+  EXPECT_EQ(console.poll_key(), kNoKey);
+}
+
+TEST_F(KeyboardTest, KeysQueuedBeforeTheWaitDoNotEndIt) {
+  press(Key::Character, 'a');
+  platform.press_at(4000, {Key::Character, 'b'});
+  console.wait_key_or_timeout(0);
+  EXPECT_EQ(platform.now_ms(), 4000);
+  EXPECT_EQ(console.poll_key(), "a");
+  EXPECT_EQ(console.poll_key(), "b");
+}
+
+TEST_F(KeyboardTest, ArmedTrapPressEndsTheWaitAndRunsAfterIt) {
+  int runs = 0;
+  console.bind_key_trap(TrapKey::F10, [&] { ++runs; });
+  console.arm_key_trap(TrapKey::F10);
+  platform.press_at(1000, {Key::F10});
+  console.wait_key_or_timeout(0);
+  EXPECT_EQ(platform.now_ms(), 1000);
+  EXPECT_EQ(runs, 1);  // at the dispatch point that ends the wait
+}
+
+TEST_F(KeyboardTest, PressCapturedBySuspendedTrapDoesNotEndAWait) {
+  int64_t ended = -1;
+  console.bind_key_trap(TrapKey::F10, [&] {
+    platform.press_at(platform.now_ms() + 1000, {Key::F10});
+    platform.press_at(platform.now_ms() + 3000, {Key::Character, 'k'});
+    const int64_t start = platform.now_ms();
+    console.wait_key_or_timeout(0);
+    ended = platform.now_ms() - start;
+  });
+  console.arm_key_trap(TrapKey::F10);
+  press(Key::F10);
+  console.service_key_traps();
+  EXPECT_EQ(ended, 3000);
+}
+
+class ClockTest : public ::testing::Test {
+ protected:
+  static platform::LocalTime at(int y, int mo, int d, int h, int mi, int s, int ms) {
+    return {y, mo, d, ((h * 60LL + mi) * 60 + s) * 1000 + ms};
+  }
+};
+
+TEST_F(ClockTest, DateTextIsMonthDayYear) {
+  platform::HeadlessPlatform p(at(1990, 12, 24, 10, 0, 0, 0));
+  Console c(p);
+  EXPECT_EQ(c.date_text(), "12-24-1990");
+}
+
+TEST_F(ClockTest, TimeTextRoundsToTheNearestSecond) {
+  struct Case {
+    int h, m, s, ms;
+    const char* text;
+  };
+  for (const Case& k : {Case{10, 10, 30, 0, "10:10:30"}, Case{10, 10, 30, 400, "10:10:30"},
+                        Case{10, 10, 30, 560, "10:10:31"}, Case{9, 59, 59, 700, "10:00:00"},
+                        Case{23, 59, 59, 800, "00:00:00"}}) {
+    platform::HeadlessPlatform p(at(2000, 1, 1, k.h, k.m, k.s, k.ms));
+    Console c(p);
+    EXPECT_EQ(c.time_text(), k.text) << k.text;
+  }
+}
+
+TEST_F(ClockTest, ClockSecondsStepsAtTheTimerRateAndWrapsAtMidnight) {
+  platform::HeadlessPlatform p(at(2000, 1, 1, 23, 59, 59, 800));
+  Console c(p);
+  EXPECT_NEAR(c.clock_seconds(), 86399.8f, 0.06f);
+  // Readings only change in steps of about 1/18.2 s.
+  float last = c.clock_seconds();
+  int steps = 0;
+  while (p.now_ms() < 150) {
+    p.wait_for_key(1);
+    const float now = c.clock_seconds();
+    if (now != last) ++steps, last = now;
+  }
+  EXPECT_LE(steps, 3);
+  while (p.now_ms() < 400)
+    p.wait_for_key(10);
+  EXPECT_LT(c.clock_seconds(), 1.0f);
+  EXPECT_EQ(c.date_text(), "01-02-2000");
+}
+
+}  // namespace
+}  // namespace verdanis::testing
