@@ -1,0 +1,162 @@
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shell/main_menu_data.hpp"
+#include "support/program_fixture.hpp"
+
+namespace verdanis::testing {
+namespace {
+
+constexpr uint8_t kHighlighted = 0x4F;  // 15 on 4
+constexpr uint8_t kItem = 0x50;         // 0 on 5
+constexpr uint8_t kKeywordLit = 0x31;   // 1 on 3
+constexpr uint8_t kPanel = 0x2F;        // 15 on 2
+
+class MainMenuTest : public ProgramTest {
+ protected:
+  int highlighted_item() const {
+    int found = 0;
+    for (int item = 1; item <= 4; ++item) {
+      if (attribute(13 + item, 9) == kHighlighted) {
+        EXPECT_EQ(found, 0) << "two items highlighted";
+        found = item;
+      } else {
+        EXPECT_EQ(attribute(13 + item, 9), kItem) << item;
+      }
+    }
+    return found;
+  }
+};
+
+TEST_F(MainMenuTest, ScreenLayout) {
+  at(1.0, [&] {
+    EXPECT_EQ(frame().mode, platform::DisplayMode::Text);
+    EXPECT_EQ(frame().border, 3);
+    EXPECT_EQ(attribute(1, 1), 0x3F);
+    EXPECT_EQ(attribute(25, 80), 0x3F);
+    EXPECT_EQ(text(5, 43, 26), "LA GERMINATION DES PLANTES");
+    EXPECT_EQ(attribute(4, 35), kPanel);
+    EXPECT_EQ(attribute(21, 77), kPanel);
+    EXPECT_EQ(text(21, 78, 1), "\xdb");
+    EXPECT_EQ(text(4, 78, 1), " ");  // the shadow starts one row down
+    EXPECT_EQ(text(22, 36, 43), std::string(43, '\xdf'));
+    EXPECT_EQ(text(11, 18, 4), "Menu");
+    EXPECT_EQ(attribute(11, 18), 0x5F);
+    EXPECT_EQ(text(14, 9, 21), " GERMINATION  EPIGEE ");
+    EXPECT_EQ(text(17, 9, 21), " QUITTER -Retour DOS ");
+    EXPECT_EQ(text(21, 10, 21), std::string(21, '\xdf'));
+    EXPECT_EQ(text(11, 30, 1), "\xdb");
+    EXPECT_EQ(text(10, 30, 1), " ");
+    EXPECT_EQ(text(20, 37, 40), "sol, on parlera de germination HYPOGEE. ");
+    EXPECT_EQ(highlighted_item(), 1);
+  });
+  EXPECT_EQ(run_until(1.5), -1);
+}
+
+TEST_F(MainMenuTest, ArrowsAndCapitalsMoveTheHighlightWithWrapAndKeywordColours) {
+  struct Step {
+    Key key;
+    uint8_t code;
+    int item;
+  };
+  const std::vector<Step> steps = {
+      {Key::Up, 0, 4},          {Key::Down, 0, 1},        {Key::Character, 'P', 2},
+      {Key::Character, 'p', 2}, {Key::Character, 'h', 2}, {Key::F1, 0, 2},
+      {Key::F10, 0, 2},         {Key::Right, 0, 2},       {Key::Down, 0, 3},
+      {Key::Down, 0, 4},        {Key::Down, 0, 1},        {Key::Character, 'H', 4},
+  };
+  double t = 1.0;
+  for (const Step& step : steps) {
+    key_at(t, step.key, step.code);
+    at(t + 0.25, [&, item = step.item] {
+      EXPECT_EQ(highlighted_item(), item) << t;
+      EXPECT_EQ(attribute(18, 37), item == 1 ? kKeywordLit : kPanel);
+      EXPECT_EQ(attribute(20, 68), item == 2 ? kKeywordLit : kPanel);
+      EXPECT_EQ(text(18, 36, 8), " EPIGEE ");
+      EXPECT_EQ(text(20, 67, 9), " HYPOGEE.");
+    });
+    t += 0.3;
+  }
+  EXPECT_EQ(run_until(t), -1);
+  int clicks = 0;
+  for (const std::string& line : platform.trace_lines)
+    clicks += line.ends_with("sound note 800 4");
+  EXPECT_EQ(clicks, 7);
+}
+
+TEST_F(MainMenuTest, TickerFrames) {
+  // Sample the ticker row often enough to see every frame once.
+  std::vector<std::string> frames;
+  std::vector<uint8_t> colours;
+  for (int i = 0; i < 4000; ++i) {
+    at(0.01 + i * 0.01, [&] {
+      const std::string row = text(19, 9, 21);
+      const bool blank = row == std::string(21, ' ');
+      if ((frames.empty() && !blank) || (!frames.empty() && frames.back() != row)) {
+        frames.push_back(row);
+        colours.push_back(attribute(19, 9));
+      }
+    });
+  }
+  run_until(41);
+  const std::string instruction(main_menu::kTickerInstruction);
+  const std::string ticker = instruction + std::string(23, ' ') +
+                             std::string(main_menu::kTickerNotice) +
+                             std::string(main_menu::kTickerSeries);
+  ASSERT_GT(frames.size(), 240u);
+  // Running in: 1 to 20 characters ending at column 29, then the window from position 2.
+  for (int k = 1; k <= 20; ++k) {
+    EXPECT_EQ(frames[k - 1], std::string(21 - k, ' ') + ticker.substr(0, k)) << k;
+  }
+  EXPECT_EQ(frames[20], ticker.substr(1, 21));
+  EXPECT_EQ(frames[21], ticker.substr(2, 21));
+  // Light green from the frame that starts with position 107.
+  const size_t green = 20 + 105;
+  EXPECT_EQ(frames[green], ticker.substr(106, 21));
+  EXPECT_EQ(colours[green - 1] & 0x0F, 15);
+  EXPECT_EQ(colours[green] & 0x0F, 10);
+  // The ticker starts again at column 29 after running empty.
+  const auto again = std::find(frames.begin() + 30, frames.end(), frames[0]);
+  ASSERT_NE(again, frames.end());
+  EXPECT_GT(again - frames.begin(), 200);
+  ASSERT_LT(again + 22, frames.end());
+  EXPECT_TRUE(std::equal(frames.begin(), frames.begin() + 22, again));
+}
+
+TEST_F(MainMenuTest, EnterSoundsTheHighToneAndComesBackWithItemOne) {
+  key_at(1.0, Key::Down);
+  key_at(1.3, Key::Enter);
+  at(2.0, [&] {
+    EXPECT_EQ(highlighted_item(), 1);
+    EXPECT_EQ(console.keyboard().trap(TrapKey::F10).state, KeyTrap::State::Off);
+  });
+  key_at(2.1, Key::F1);  // an ordinary key on the menu: does nothing visible
+  at(2.5, [&] { EXPECT_EQ(highlighted_item(), 1); });
+  EXPECT_EQ(run_until(3), -1);
+  int enter_tones = 0;
+  for (const std::string& line : platform.trace_lines)
+    enter_tones += line.ends_with("sound note 1000 11");
+  EXPECT_EQ(enter_tones, 1);
+}
+
+TEST_F(MainMenuTest, ThousandsOfRoundTripsKeepTheStackFlat) {
+  std::vector<uintptr_t> depths;
+  double t = 1.0;
+  for (int trip = 0; trip < 3000; ++trip) {
+    key_at(t, Key::Escape);
+    key_at(t + 0.15, Key::Character, 'N');
+    at(t + 0.1, [&] {
+      volatile char probe = 0;
+      depths.push_back(reinterpret_cast<uintptr_t>(&probe));
+    });
+    t += 0.3;
+  }
+  EXPECT_EQ(run_until(t), -1);
+  ASSERT_EQ(depths.size(), 3000u);
+  const auto [low, high] = std::minmax_element(depths.begin(), depths.end());
+  EXPECT_LT(*high - *low, 4096u);
+}
+
+}  // namespace
+}  // namespace verdanis::testing
