@@ -132,14 +132,17 @@ class Console {
   };
   int depth_ = 0;
 
-  void pump_keys();
+  void pump_keys();  // moves the platform's key events into the queue or the traps
   void line_end();
   void scroll_window();
-  bool put_character(uint8_t code);  // at the cursor; true when the cell changed          // moves
-                                     // the platform's key events into the queue or the traps
-  void idle();                       // called by reads that found nothing new (see keyboard.cpp)
-  void wait_for_room_in_sound_queue();
+  bool put_character(uint8_t code);  // at the cursor; true when the cell changed
+  void idle();  // called by reads that found nothing new (clock.cpp)
   void frame_changed();
+
+  // sound (sound.cpp, tune.cpp): these waits run no trap handler
+  void wait_for_room_in_sound_queue();
+  void wait_until_sound_queue_empty();
+  void queue_sound(const SoundEntry& entry);  // waits for room, traces, starts the sound
 
   platform::Platform& platform_;
   Screen screen_;

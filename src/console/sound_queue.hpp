@@ -10,10 +10,11 @@
 namespace verdanis {
 
 struct SoundEntry {
-  enum class Kind : uint8_t { Note, Gap };
+  enum class Kind : uint8_t { Note, Gap };  // a gap is the silent tail of a detached note
   Kind kind = Kind::Note;
   int frequency = 0;  // Hz, 0 = silence
   uint32_t units = 0;
+  friend bool operator==(const SoundEntry&, const SoundEntry&) = default;
 };
 
 // Filled by the program's thread, emptied by the audio thread through `take`. Every access
@@ -22,16 +23,23 @@ class SoundQueue : public platform::ToneFeed {
  public:
   static constexpr int kCapacity = 38;
 
-  bool push(const SoundEntry& entry);  // false when full
-  void clear();                        // stops the sound at once
+  // False when full. An entry of 0 units has nothing to sound and is not kept.
+  bool push(const SoundEntry& entry);
+  void clear();  // stops the sound at once
   int size() const;
   bool empty() const { return size() == 0; }
-  // Note entries that have not started sounding yet.
+  // Note entries that have not started sounding yet; gaps never count.
   int waiting_notes() const;
+  // Units still to sound: of the head entry alone, and of everything queued.
+  uint32_t head_units_left() const;
+  uint64_t units_left() const;
 
+  // Starts the head entry if it has not started, and consumes up to `max_units` of it.
   platform::ToneSlice take(uint32_t max_units) override;
 
  private:
+  uint32_t head_left_locked() const;
+
   mutable std::mutex mutex_;
   std::array<SoundEntry, kCapacity> ring_{};
   int head_ = 0;
