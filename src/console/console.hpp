@@ -72,7 +72,7 @@ class Console {
   void disarm_key_trap(TrapKey key);
   void service_key_traps();
 
-  // ---- graphic primitives (graphics.cpp, arc.cpp, fill.cpp, viewport.cpp)
+  // ---- graphic primitives (point_line.cpp, arc.cpp, fill.cpp, viewport.cpp)
   void plot(Coord x, Coord y, std::optional<int> colour = {});
   int pixel_at(Coord x, Coord y);
   // From the last_point (the pen) to (x2, y2).

@@ -6,7 +6,12 @@
 
 namespace verdanis {
 
+// Reals far outside the screen (or not numbers) become a value far outside it too, which the
+// operations then refuse, instead of an undefined conversion.
 inline int round_half_even(double v) {
+  constexpr double kFar = 1e9;
+  if (!(v > -kFar)) return -static_cast<int>(kFar);
+  if (!(v < kFar)) return static_cast<int>(kFar);
   return static_cast<int>(std::nearbyint(v));
 }
 

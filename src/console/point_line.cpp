@@ -1,0 +1,112 @@
+// Points, lines, boxes and filled boxes.
+#include "console/console.hpp"
+#include "console/line_stepper.hpp"
+#include "console/primitive_rules.hpp"
+
+namespace verdanis {
+
+namespace {
+
+// Draws one line, box or filled box between two absolute points, clipped to the viewport.
+bool draw_kind(Screen& screen, Point a, Point b, uint8_t colour, LineKind kind) {
+  platform::Frame& f = screen.frame;
+  const raster::PixelRect clip = viewport_rect(screen.graphics);
+  switch (kind) {
+    case LineKind::Line:
+      return raster::draw_segment(f, clip, {a.x, a.y, b.x, b.y}, colour);
+    case LineKind::Box:
+      return raster::draw_box_outline(f, clip, a.x, a.y, b.x, b.y, colour);
+    case LineKind::FilledBox:
+      return raster::fill_box(f, clip, a.x, a.y, b.x, b.y, colour);
+  }
+  return false;
+}
+
+}  // namespace
+
+void Console::plot(Coord x, Coord y, std::optional<int> colour) {
+  Operation op(*this);
+  GraphicsState& g = screen_.graphics;
+  if (screen_.mode() != GraphicsMode) {
+    raise(kInvalidCall);
+    op.done();
+    return;
+  }
+  if (!fits_16_bits(x) || !fits_16_bits(y)) {
+    raise(kOverflow);
+    op.done();
+    return;
+  }
+  const Point p{x + g.ox, y + g.oy};
+  const uint8_t c = colour_bit(colour.value_or(1));
+  if (g.inside(p.x, p.y)) {
+    uint8_t& pixel = screen_.frame.pixel(p.x, p.y);
+    if (pixel != c) {
+      pixel = c;
+      screen_.touched();
+    }
+  }
+  place_pen(g, p);
+  g.drawing_colour = c;
+  op.done();
+}
+
+int Console::pixel_at(Coord x, Coord y) {
+  Operation op(*this);
+  const GraphicsState& g = screen_.graphics;
+  int result = -1;
+  if (screen_.mode() != GraphicsMode) {
+    raise(kInvalidCall);
+  } else if (!fits_16_bits(x) || !fits_16_bits(y)) {
+    raise(kOverflow);
+  } else if (g.inside(x + g.ox, y + g.oy)) {
+    result = screen_.frame.pixel(x + g.ox, y + g.oy);
+  }
+  op.done();
+  return result;
+}
+
+void Console::draw_line_to(Coord x2, Coord y2, int colour, LineKind kind) {
+  Operation op(*this);
+  GraphicsState& g = screen_.graphics;
+  if (screen_.mode() != GraphicsMode) {
+    raise(kInvalidCall);
+    op.done();
+    return;
+  }
+  if (!fits_16_bits(x2) || !fits_16_bits(y2)) {
+    raise(kOverflow);
+    op.done();
+    return;
+  }
+  const Point b{x2 + g.ox, y2 + g.oy};
+  const uint8_t c = colour_bit(colour);
+  if (draw_kind(screen_, g.last_point, b, c, kind)) screen_.touched();
+  place_pen(g, b);
+  g.drawing_colour = c;
+  op.done();
+}
+
+void Console::draw_line(Coord x1, Coord y1, Coord x2, Coord y2, int colour, LineKind kind) {
+  Operation op(*this);
+  GraphicsState& g = screen_.graphics;
+  if (screen_.mode() != GraphicsMode) {
+    raise(kInvalidCall);
+    op.done();
+    return;
+  }
+  if (!fits_16_bits(x1) || !fits_16_bits(y1) || !fits_16_bits(x2) || !fits_16_bits(y2)) {
+    raise(kOverflow);
+    op.done();
+    return;
+  }
+  const Point a{x1 + g.ox, y1 + g.oy};
+  const Point b{x2 + g.ox, y2 + g.oy};
+  const uint8_t c = colour_bit(colour);
+  if (draw_kind(screen_, a, b, c, kind)) screen_.touched();
+  place_pen(g, b);
+  g.drawing_colour = c;
+  op.done();
+}
+
+}  // namespace verdanis
