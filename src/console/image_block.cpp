@@ -1,9 +1,155 @@
-// Image blocks. (Placeholder.)
+// Copying rectangles between the graphics screen and image blocks.
+#include <algorithm>
+
 #include "console/console.hpp"
+#include "console/image_block_format.hpp"
+#include "console/primitive_rules.hpp"
 
 namespace verdanis {
 
-void Console::grab_block(Coord, Coord, Coord, Coord, ImageBuffer&) {}
-void Console::put_block(Coord, Coord, const ImageBuffer&, PutAction) {}
+namespace {
+
+namespace block = image_block;
+
+bool on_screen(int x, int y) {
+  return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight;
+}
+
+bool known_action(PutAction action) {
+  const int code = static_cast<int>(action);
+  return code >= static_cast<int>(PutAction::Or) && code <= static_cast<int>(PutAction::Xor);
+}
+
+// Combines the block's rows into the screen from (x, y); the caller has checked that the whole
+// rectangle lies on the screen and inside the block's bytes. Returns whether a pixel changed.
+template <typename Combine>
+bool combine_rows(platform::Frame& frame, std::span<const uint8_t> bytes, block::Shape shape, int x,
+                  int y, Combine combine) {
+  const size_t stride = block::row_bytes(shape.width);
+  const size_t whole_bytes = shape.width / 8;
+  uint8_t changed = 0;
+  const auto put_bit = [&](uint8_t& target, uint8_t bit) {
+    const uint8_t result = combine(target, bit);
+    changed |= static_cast<uint8_t>(result ^ target);
+    target = result;
+  };
+  for (size_t row = 0; row < shape.height; ++row) {
+    const uint8_t* source = bytes.data() + block::kHeaderBytes + row * stride;
+    uint8_t* target = &frame.pixel(x, y + static_cast<int>(row));
+    for (size_t j = 0; j < whole_bytes; ++j, target += 8) {
+      const uint8_t byte = source[j];
+      for (int k = 0; k < 8; ++k)
+        put_bit(target[k], (byte >> (7 - k)) & 1);
+    }
+    for (size_t i = 0; i < shape.width % 8; ++i)
+      put_bit(target[i], (source[whole_bytes] >> (7 - i)) & 1);
+  }
+  return changed != 0;
+}
+
+bool put_rows(platform::Frame& frame, std::span<const uint8_t> bytes, block::Shape shape, int x,
+              int y, PutAction action) {
+  switch (action) {
+    case PutAction::Or:
+      return combine_rows(frame, bytes, shape, x, y, [](uint8_t s, uint8_t b) { return s | b; });
+    case PutAction::And:
+      return combine_rows(frame, bytes, shape, x, y, [](uint8_t s, uint8_t b) { return s & b; });
+    case PutAction::InvertedCopy:
+      return combine_rows(frame, bytes, shape, x, y, [](uint8_t, uint8_t b) { return b ^ 1; });
+    case PutAction::Copy:
+      return combine_rows(frame, bytes, shape, x, y, [](uint8_t, uint8_t b) { return b; });
+    case PutAction::Xor:
+      return combine_rows(frame, bytes, shape, x, y, [](uint8_t s, uint8_t b) { return s ^ b; });
+  }
+  return false;
+}
+
+}  // namespace
+
+void Console::grab_block(Coord x1, Coord y1, Coord x2, Coord y2, ImageBuffer& buffer) {
+  Operation op(*this);
+  GraphicsState& g = screen_.graphics;
+  if (screen_.mode() != GraphicsMode) {
+    raise(kInvalidCall);
+    op.done();
+    return;
+  }
+  if (!fits_16_bits(x1) || !fits_16_bits(y1) || !fits_16_bits(x2) || !fits_16_bits(y2)) {
+    raise(kOverflow);
+    op.done();
+    return;
+  }
+  const Point first{x1 + g.ox, y1 + g.oy};
+  const Point second{x2 + g.ox, y2 + g.oy};
+  const int left = std::min(first.x, second.x);
+  const int top = std::min(first.y, second.y);
+  const int right = std::max(first.x, second.x);
+  const int bottom = std::max(first.y, second.y);
+  const block::Shape shape{static_cast<size_t>(right - left + 1),
+                           static_cast<size_t>(bottom - top + 1)};
+  // Only the screen's own pixels can be copied, and a block that does not fit its buffer is
+  // not stored at all, so the buffer keeps its previous block whole.
+  if (!on_screen(left, top) || !on_screen(right, bottom) || shape.bytes() > buffer.capacity()) {
+    raise(kInvalidCall);
+    op.done();
+    return;
+  }
+
+  std::span<uint8_t> bytes = buffer.bytes();
+  block::write_u16(bytes, 0, static_cast<uint16_t>(shape.width));
+  block::write_u16(bytes, 2, static_cast<uint16_t>(shape.height));
+  const size_t stride = block::row_bytes(shape.width);
+  for (size_t row = 0; row < shape.height; ++row) {
+    uint8_t* target = bytes.data() + block::kHeaderBytes + row * stride;
+    const uint8_t* source = &screen_.frame.pixel(left, top + static_cast<int>(row));
+    for (size_t j = 0; j < shape.width / 8; ++j, source += 8) {
+      uint8_t byte = 0;
+      for (int k = 0; k < 8; ++k)
+        byte = static_cast<uint8_t>(byte << 1 | (source[k] != 0));
+      target[j] = byte;
+    }
+    if (shape.width % 8 != 0) {  // the last byte's padding bits stay 0
+      uint8_t byte = 0;
+      for (size_t i = 0; i < shape.width % 8; ++i)
+        byte |= static_cast<uint8_t>((source[i] != 0) << (7 - i));
+      target[stride - 1] = byte;
+    }
+  }
+  place_pen(g, first);
+  place_pen(g, second);
+  op.done();
+}
+
+void Console::put_block(Coord x, Coord y, const ImageBuffer& buffer, PutAction action) {
+  Operation op(*this);
+  GraphicsState& g = screen_.graphics;
+  if (screen_.mode() != GraphicsMode || !known_action(action)) {
+    raise(kInvalidCall);
+    op.done();
+    return;
+  }
+  if (!fits_16_bits(x) || !fits_16_bits(y)) {
+    raise(kOverflow);
+    op.done();
+    return;
+  }
+  const Point at{x + g.ox, y + g.oy};
+  const std::span<const uint8_t> bytes = buffer.bytes();
+  const std::optional<block::Shape> shape = block::read_shape(bytes);
+  // An empty buffer, or one whose size fields claim more rows than it holds (a damaged file
+  // that loaded), has nothing that can be drawn; nor has a block that does not lie wholly
+  // inside the viewport.
+  if (!shape || shape->empty() || shape->bytes() > bytes.size() || !g.inside(at.x, at.y) ||
+      !g.inside(at.x + static_cast<int>(shape->width) - 1,
+                at.y + static_cast<int>(shape->height) - 1)) {
+    raise(kInvalidCall);
+    op.done();
+    return;
+  }
+
+  if (put_rows(screen_.frame, bytes, *shape, at.x, at.y, action)) screen_.touched();
+  place_pen(g, at);
+  op.done();
+}
 
 }  // namespace verdanis

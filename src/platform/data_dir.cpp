@@ -1,11 +1,81 @@
-// (First version; hardened and tested separately.)
+// Picture files are looked up by name among the entries of one directory, never by a path: a
+// name that could reach elsewhere is refused, and a link that leads out of the directory, a
+// subdirectory or a device is treated as no file at all.
 #include "platform/data_dir.hpp"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+#include <optional>
 
 namespace verdanis::platform {
+
+namespace {
+
+char ascii_lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Closes a descriptor when it goes out of scope.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// The entry of `dir` that `name` designates: the exact name when there is one, else the first
+// in byte order of those that differ only in case, so the choice never depends on the order
+// in which the system lists the directory.
+std::optional<std::string> find_entry(const std::string& dir, std::string_view name) {
+  std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir(dir.c_str()), &::closedir);
+  if (!d) return std::nullopt;
+  std::optional<std::string> best;
+  while (const dirent* entry = ::readdir(d.get())) {
+    const std::string_view entry_name(entry->d_name);
+    if (!same_name_ignoring_case(entry_name, name)) continue;
+    if (entry_name == name) return std::string(entry_name);
+    if (!best || entry_name < *best) best = std::string(entry_name);
+  }
+  return best;
+}
+
+std::optional<std::string> real_path(const std::string& path) {
+  std::unique_ptr<char, void (*)(void*)> resolved(::realpath(path.c_str(), nullptr), &std::free);
+  if (!resolved) return std::nullopt;
+  return std::string(resolved.get());
+}
+
+// Opens the entry for reading. A symbolic link is followed only when where it leads still lies
+// inside the directory. O_NONBLOCK keeps a named pipe from stalling the open; such entries
+// are turned away by the regular-file check afterwards.
+int open_entry(const std::string& dir, const std::string& entry) {
+  constexpr int kFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  const std::string path = dir + "/" + entry;
+  const int fd = ::open(path.c_str(), kFlags);
+  if (fd >= 0 || errno != ELOOP) return fd;
+  const std::optional<std::string> real_dir = real_path(dir);
+  const std::optional<std::string> target = real_path(path);
+  if (!real_dir || !target) return -1;
+  const std::string inside = *real_dir == "/" ? "/" : *real_dir + "/";
+  if (target->compare(0, inside.size(), inside) != 0) return -1;
+  return ::open(target->c_str(), kFlags);
+}
+
+}  // namespace
 
 bool is_plain_file_name(std::string_view name) {
   if (name.empty() || name == "." || name == "..") return false;
@@ -15,30 +85,35 @@ bool is_plain_file_name(std::string_view name) {
 bool same_name_ignoring_case(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
+    if (ascii_lower(a[i]) != ascii_lower(b[i])) return false;
   }
   return true;
 }
 
 FileRead read_data_dir_file(const std::string& dir, std::string_view name, size_t max_bytes) {
   if (!is_plain_file_name(name)) return {FileStatus::InvalidName, {}};
-  DIR* d = opendir(dir.c_str());
-  if (d == nullptr) return {FileStatus::Missing, {}};
-  std::string found;
-  while (const dirent* entry = readdir(d)) {
-    if (same_name_ignoring_case(entry->d_name, name)) {
-      found = entry->d_name;
-      break;
-    }
+  const std::optional<std::string> entry = find_entry(dir.empty() ? "." : dir, name);
+  if (!entry) return {FileStatus::Missing, {}};
+  const Descriptor file(open_entry(dir.empty() ? "." : dir, *entry));
+  struct stat info {};
+  if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    return {FileStatus::Missing, {}};
   }
-  closedir(d);
-  if (found.empty()) return {FileStatus::Missing, {}};
-  FILE* f = std::fopen((dir + "/" + found).c_str(), "rb");
-  if (f == nullptr) return {FileStatus::Missing, {}};
-  FileRead read{FileStatus::Found, std::vector<uint8_t>(max_bytes)};
-  read.bytes.resize(std::fread(read.bytes.data(), 1, max_bytes, f));
-  std::fclose(f);
+
+  // A file that fails part way through is returned with what was read, so the caller sees it
+  // as a short file rather than as a complete one.
+  FileRead read{FileStatus::Found, {}};
+  const size_t expected = info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0;
+  read.bytes.resize(std::min(max_bytes, expected));
+  size_t filled = 0;
+  while (filled < max_bytes) {
+    if (filled == read.bytes.size()) read.bytes.resize(std::min(max_bytes, filled + 4096));
+    const ssize_t got = ::read(file.get(), read.bytes.data() + filled, read.bytes.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    filled += static_cast<size_t>(got);
+  }
+  read.bytes.resize(filled);
   return read;
 }
 

@@ -1,0 +1,42 @@
+#include "platform/png_read.hpp"
+
+#include <png.h>
+
+#include <cstring>
+
+namespace verdanis::platform {
+
+// libpng's simplified reader does the conversions (palette, grey, 16-bit, transparency, gamma)
+// and reports failures without long jumps through this code.
+PngRead read_png(const std::string& path) {
+  PngRead result;
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
+    result.error = image.message;
+    png_image_free(&image);
+    return result;
+  }
+  if (image.width > static_cast<png_uint_32>(kMaxPngSide) ||
+      image.height > static_cast<png_uint_32>(kMaxPngSide)) {
+    result.error = "the picture is " + std::to_string(image.width) + " x " +
+                   std::to_string(image.height) + " pixels, far larger than a screen";
+    png_image_free(&image);
+    return result;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  result.image.width = static_cast<int>(image.width);
+  result.image.height = static_cast<int>(image.height);
+  result.image.rgba.resize(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, result.image.rgba.data(), 0, nullptr) == 0) {
+    result.error = image.message;
+    result.image = RgbaImage{};
+    png_image_free(&image);
+    return result;
+  }
+  result.ok = true;
+  return result;
+}
+
+}  // namespace verdanis::platform

@@ -1,0 +1,17 @@
+// The commands of the des tool. Each prints what it did or why it could not, and returns the
+// exit status.
+#pragma once
+
+#include <string>
+
+#include "one_bit_picture.hpp"
+
+namespace des {
+
+enum ExitStatus : int { kDone = 0, kBadFile = 1, kBadUsage = 2 };
+
+int run_info(const std::string& path);
+int run_decode(const std::string& path, const std::string& png_path, bool aspect);
+int run_encode(const std::string& png_path, const std::string& path, Conversion conversion);
+
+}  // namespace des

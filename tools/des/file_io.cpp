@@ -1,0 +1,47 @@
+#include "file_io.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace des {
+
+bool read_file(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) {
+    error = "cannot open " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  bytes.assign(kMaxReadBytes + 1, 0);
+  const size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  bytes.resize(got);
+  if (failed) {
+    error = "cannot read " + path + " (is it a folder?)";
+    return false;
+  }
+  if (got > kMaxReadBytes) {
+    error = path + " is larger than 1 MB: it is not a picture file";
+    return false;
+  }
+  return true;
+}
+
+bool write_file(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) {
+    error = "cannot create " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  const bool closed = std::fclose(f) == 0;
+  if (!written || !closed) {
+    error = "cannot write " + path + " (is the disk full?)";
+    std::remove(path.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace des
