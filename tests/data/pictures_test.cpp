@@ -1,0 +1,154 @@
+// The picture files that come with the program: each holds one image block that fits the buffer
+// it is loaded into and the place where it is shown, and shows there without an error.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "console/console.hpp"
+#include "platform/headless/headless_platform.hpp"
+
+namespace verdanis {
+namespace {
+
+const std::string kDataDir = VERDANIS_SOURCE_DIR "/data";
+
+struct PictureRule {
+  const char* file;
+  size_t buffer_bytes;  // capacity of the buffer the program loads it into
+  int x, y;             // where the program puts it
+  PutAction action;
+  bool exact;  // true: exactly width x height; false: at most
+  int width, height;
+};
+
+// Lesson pictures must cover (0,0)-(200,199) exactly; the microscope pictures are grabbed back as
+// (280,54)-(477,144); the title, backdrop and frames only have to fit.
+const PictureRule kRules[] = {
+    {"PLAN1.DES", 10400, 0, 0, PutAction::Copy, true, 201, 200},
+    {"PLAN2.DES", 10400, 0, 0, PutAction::Copy, true, 201, 200},
+    {"PLAN3.DES", 10400, 0, 0, PutAction::Copy, true, 201, 200},
+    {"PLAN4.DES", 10400, 0, 0, PutAction::Copy, true, 201, 200},
+    {"POIS1.DES", 10400, 0, 0, PutAction::Copy, true, 201, 200},
+    {"POIS2.DES", 10400, 0, 0, PutAction::Copy, true, 201, 200},
+    {"POIS4.DES", 10400, 0, 0, PutAction::Copy, true, 201, 200},
+    {"POIS5.DES", 10400, 0, 0, PutAction::Copy, true, 201, 200},
+    {"MICRO1.DES", 4800, 280, 54, PutAction::Copy, true, 198, 91},
+    {"MICRO2.DES", 4800, 280, 54, PutAction::Copy, true, 198, 91},
+    {"MICRO3.DES", 4800, 280, 54, PutAction::Copy, true, 198, 91},
+    {"MICRO4.DES", 4800, 280, 54, PutAction::Copy, true, 198, 91},
+    {"VERDANIS.DES", 10400, 13, 17, PutAction::Copy, false, 627, 183},
+    {"phytover.DES", 10400, 0, 10, PutAction::Copy, false, 640, 190},
+    {"pois11.des", 4800, 440, 0, PutAction::InvertedCopy, false, 200, 200},
+    {"pois22.des", 4800, 440, 0, PutAction::InvertedCopy, false, 200, 200},
+    {"pois44.des", 4800, 440, 0, PutAction::InvertedCopy, false, 200, 200},
+    {"pois55.des", 4000, 440, 0, PutAction::InvertedCopy, false, 200, 200},
+};
+
+std::vector<uint8_t> read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int word_at(const std::vector<uint8_t>& bytes, size_t offset) {
+  return bytes[offset] | (bytes[offset + 1] << 8);
+}
+
+class PictureFileTest : public ::testing::TestWithParam<PictureRule> {};
+
+TEST_P(PictureFileTest, HoldsOneBlockThatFitsItsBufferAndPlace) {
+  const PictureRule& rule = GetParam();
+  const std::vector<uint8_t> file = read_file(kDataDir + "/" + rule.file);
+  ASSERT_GE(file.size(), 11u) << "missing or truncated";
+
+  EXPECT_EQ(file[0], 0xFD);
+  const size_t length = word_at(file, 5);
+  EXPECT_EQ(length, file.size() - 7) << "the header's length must be the data that follows";
+  EXPECT_LE(length, rule.buffer_bytes);
+
+  const int width = word_at(file, 7);
+  const int height = word_at(file, 9);
+  EXPECT_EQ(length, 4u + static_cast<size_t>(height) * ((width + 7) / 8));
+  if (rule.exact) {
+    EXPECT_EQ(width, rule.width);
+    EXPECT_EQ(height, rule.height);
+  } else {
+    EXPECT_LE(width, rule.width);
+    EXPECT_LE(height, rule.height);
+  }
+  EXPECT_LE(rule.x + width, 640);
+  EXPECT_LE(rule.y + height, 200);
+}
+
+TEST_P(PictureFileTest, LoadsAndShowsWhereTheProgramPutsIt) {
+  const PictureRule& rule = GetParam();
+  platform::HeadlessPlatform platform;
+  platform.set_data_dir(kDataDir);
+  Console console(platform);
+  console.set_mode(GraphicsMode);
+  ImageBuffer buffer(rule.buffer_bytes);
+
+  console.load_picture(rule.file, buffer);
+  console.put_block(rule.x, rule.y, buffer, rule.action);
+  ASSERT_EQ(console.error_count(), 0) << "error " << console.last_error();
+
+  // The screen shows the file's pixels (inverted for the animation frames).
+  const std::vector<uint8_t> file = read_file(kDataDir + "/" + rule.file);
+  const int width = word_at(file, 7);
+  const int height = word_at(file, 9);
+  const int row_bytes = (width + 7) / 8;
+  const int flip = rule.action == PutAction::InvertedCopy ? 1 : 0;
+  int wrong = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const int bit = (file[11 + y * row_bytes + x / 8] >> (7 - x % 8)) & 1;
+      wrong += console.screen().frame.pixel(rule.x + x, rule.y + y) != (bit ^ flip);
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+std::string test_name(const ::testing::TestParamInfo<PictureRule>& param) {
+  std::string name = param.param.file;
+  for (char& c : name) {
+    if (c == '.') c = '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPictures, PictureFileTest, ::testing::ValuesIn(kRules), test_name);
+
+// Where a leader line ends in a black stroke, the part it names must be white under that end,
+// or the line would stop short of it on the screen. Points are in picture coordinates.
+struct BlackEnd {
+  const char* file;
+  const char* part;
+  int x, y;
+};
+
+const BlackEnd kBlackEnds[] = {
+    {"PLAN2.DES", "main root", 157, 133}, {"PLAN3.DES", "cotyledon", 103, 46},
+    {"PLAN4.DES", "leaf", 159, 15},       {"PLAN4.DES", "cotyledon", 159, 59},
+    {"PLAN4.DES", "cotyledon", 106, 56},  {"PLAN4.DES", "stem", 128, 69},
+    {"PLAN4.DES", "rootlet", 156, 100},   {"MICRO1.DES", "gemmule", 100, 32},
+    {"MICRO1.DES", "tigelle", 40, 48},    {"MICRO1.DES", "radicle", 40, 64},
+    {"MICRO1.DES", "cotyledon", 61, 74},  {"MICRO2.DES", "root-hair zone", 80, 40},
+    {"MICRO2.DES", "root cap", 40, 64},   {"MICRO3.DES", "gemmule", 114, 32},
+    {"MICRO3.DES", "radicle", 38, 64},    {"MICRO3.DES", "cotyledon", 81, 74},
+};
+
+TEST(PictureLeaderLines, BlackEndsLandOnWhiteParts) {
+  for (const BlackEnd& end : kBlackEnds) {
+    const std::vector<uint8_t> file = read_file(kDataDir + "/" + end.file);
+    ASSERT_GE(file.size(), 11u) << end.file;
+    const int row_bytes = (word_at(file, 7) + 7) / 8;
+    const int bit = (file[11 + end.y * row_bytes + end.x / 8] >> (7 - end.x % 8)) & 1;
+    EXPECT_EQ(bit, 1) << end.file << ": " << end.part << " at (" << end.x << "," << end.y << ")";
+  }
+}
+
+}  // namespace
+}  // namespace verdanis
