@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -132,11 +133,15 @@ class Console {
   };
   int depth_ = 0;
 
+  // Graphics-screen operations start with this: error 5 in text mode, 6 for a coordinate
+  // beyond 16 bits. False when the operation must stop.
+  bool graphics_call_ok(std::initializer_list<Coord> coordinates);
+
   void pump_keys();  // moves the platform's key events into the queue or the traps
   void line_end();
   void scroll_window();
   bool put_character(uint8_t code);  // at the cursor; true when the cell changed
-  void idle();  // called by reads that found nothing new (clock.cpp)
+  void idle();                       // called by reads that found nothing new (clock.cpp)
   void frame_changed();
 
   // sound (sound.cpp, tune.cpp): these waits run no trap handler

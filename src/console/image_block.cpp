@@ -69,13 +69,7 @@ bool put_rows(platform::Frame& frame, std::span<const uint8_t> bytes, block::Sha
 void Console::grab_block(Coord x1, Coord y1, Coord x2, Coord y2, ImageBuffer& buffer) {
   Operation op(*this);
   GraphicsState& g = screen_.graphics;
-  if (screen_.mode() != GraphicsMode) {
-    raise(kInvalidCall);
-    op.done();
-    return;
-  }
-  if (!fits_16_bits(x1) || !fits_16_bits(y1) || !fits_16_bits(x2) || !fits_16_bits(y2)) {
-    raise(kOverflow);
+  if (!graphics_call_ok({x1, y1, x2, y2})) {
     op.done();
     return;
   }

@@ -24,16 +24,24 @@ bool draw_kind(Screen& screen, Point a, Point b, uint8_t colour, LineKind kind) 
 
 }  // namespace
 
+bool Console::graphics_call_ok(std::initializer_list<Coord> coordinates) {
+  if (screen_.mode() != GraphicsMode) {
+    raise(kInvalidCall);
+    return false;
+  }
+  for (const Coord c : coordinates) {
+    if (!fits_16_bits(c)) {
+      raise(kOverflow);
+      return false;
+    }
+  }
+  return true;
+}
+
 void Console::plot(Coord x, Coord y, std::optional<int> colour) {
   Operation op(*this);
   GraphicsState& g = screen_.graphics;
-  if (screen_.mode() != GraphicsMode) {
-    raise(kInvalidCall);
-    op.done();
-    return;
-  }
-  if (!fits_16_bits(x) || !fits_16_bits(y)) {
-    raise(kOverflow);
+  if (!graphics_call_ok({x, y})) {
     op.done();
     return;
   }
@@ -55,11 +63,7 @@ int Console::pixel_at(Coord x, Coord y) {
   Operation op(*this);
   const GraphicsState& g = screen_.graphics;
   int result = -1;
-  if (screen_.mode() != GraphicsMode) {
-    raise(kInvalidCall);
-  } else if (!fits_16_bits(x) || !fits_16_bits(y)) {
-    raise(kOverflow);
-  } else if (g.inside(x + g.ox, y + g.oy)) {
+  if (graphics_call_ok({x, y}) && g.inside(x + g.ox, y + g.oy)) {
     result = screen_.frame.pixel(x + g.ox, y + g.oy);
   }
   op.done();
@@ -69,13 +73,7 @@ int Console::pixel_at(Coord x, Coord y) {
 void Console::draw_line_to(Coord x2, Coord y2, int colour, LineKind kind) {
   Operation op(*this);
   GraphicsState& g = screen_.graphics;
-  if (screen_.mode() != GraphicsMode) {
-    raise(kInvalidCall);
-    op.done();
-    return;
-  }
-  if (!fits_16_bits(x2) || !fits_16_bits(y2)) {
-    raise(kOverflow);
+  if (!graphics_call_ok({x2, y2})) {
     op.done();
     return;
   }
@@ -90,13 +88,7 @@ void Console::draw_line_to(Coord x2, Coord y2, int colour, LineKind kind) {
 void Console::draw_line(Coord x1, Coord y1, Coord x2, Coord y2, int colour, LineKind kind) {
   Operation op(*this);
   GraphicsState& g = screen_.graphics;
-  if (screen_.mode() != GraphicsMode) {
-    raise(kInvalidCall);
-    op.done();
-    return;
-  }
-  if (!fits_16_bits(x1) || !fits_16_bits(y1) || !fits_16_bits(x2) || !fits_16_bits(y2)) {
-    raise(kOverflow);
+  if (!graphics_call_ok({x1, y1, x2, y2})) {
     op.done();
     return;
   }
