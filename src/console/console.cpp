@@ -10,6 +10,11 @@ Console::Console(platform::Platform& platform) : platform_(platform) {
   platform_.attach_tone_feed(sound_);
 }
 
+// The audio thread must stop reading the sound queue before the queue goes.
+Console::~Console() {
+  platform_.detach_tone_feed();
+}
+
 void Console::raise(int number) {
   last_error_ = number;
   ++error_count_;

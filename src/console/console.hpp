@@ -37,6 +37,7 @@ using Paint = std::variant<int, Tile>;  // a colour or a tile
 class Console {
  public:
   explicit Console(platform::Platform& platform);
+  ~Console();
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 

@@ -57,6 +57,8 @@ class Platform {
   virtual void attach_tone_feed(ToneFeed& feed) = 0;
   // New entries were added to the feed.
   virtual void tones_queued() = 0;
+  // The feed is about to go away: stop pulling from it (the audio thread may be running).
+  virtual void detach_tone_feed() {}
 
   // Reads a file of the data directory, matching `name` whatever its case. A name with a
   // path separator, "..", or one that leads outside the directory is refused.

@@ -37,26 +37,33 @@ Rgb text_colour(int index, bool colour_enabled) {
 RgbImage render_native(const Frame& frame) {
   RgbImage out{kPixelWidth, kPixelHeight,
                std::vector<Rgb>(static_cast<size_t>(kPixelWidth) * kPixelHeight)};
+  render_native_rows(frame, 0, kPixelHeight, out);
+  return out;
+}
+
+void render_native_rows(const Frame& frame, int first_y, int end_y, RgbImage& out) {
+  first_y = first_y < 0 ? 0 : first_y;
+  end_y = end_y > kPixelHeight ? kPixelHeight : end_y;
   if (frame.mode == DisplayMode::Graphics) {
     const Rgb white{0xFF, 0xFF, 0xFF};
-    for (size_t i = 0; i < out.pixels.size(); ++i)
+    for (size_t i = static_cast<size_t>(first_y) * kPixelWidth;
+         i < static_cast<size_t>(end_y) * kPixelWidth; ++i) {
       out.pixels[i] = frame.pixels[i] ? white : Rgb{};
-    return out;
+    }
+    return;
   }
-  for (int row = 1; row <= kTextRows; ++row) {
+  for (int y = first_y; y < end_y; ++y) {
+    const int row = y / 8 + 1;
     for (int column = 1; column <= kTextColumns; ++column) {
       const Cell& cell = frame.cell(row, column);
       const Rgb fg = text_colour(cell.attribute & 15, frame.colour_enabled);
       const Rgb bg = text_colour((cell.attribute >> 4) & 7, frame.colour_enabled);
-      const Glyph& g = glyph(cell.code);
-      for (int y = 0; y < 8; ++y) {
-        for (int x = 0; x < 8; ++x) {
-          out.at((column - 1) * 8 + x, (row - 1) * 8 + y) = (g[y] & (0x80 >> x)) ? fg : bg;
-        }
+      const uint8_t bits = glyph(cell.code)[y % 8];
+      for (int x = 0; x < 8; ++x) {
+        out.at((column - 1) * 8 + x, y) = (bits & (0x80 >> x)) ? fg : bg;
       }
     }
   }
-  return out;
 }
 
 RgbImage compose_display(const Frame& frame, int width, int height, int content_width,

@@ -31,6 +31,9 @@ Rgb text_colour(int index, bool colour_enabled);
 
 // 640 x 200: graphics pixels as they are, or the 80 x 25 cells drawn with the 8 x 8 font.
 RgbImage render_native(const Frame& frame);
+// Draws only the pixel rows first_y .. end_y - 1 of that picture into `out` (640 x 200), for
+// a display that redraws what changed.
+void render_native_rows(const Frame& frame, int first_y, int end_y, RgbImage& out);
 
 // The native picture stretched to `content_width` x `content_height` with every source pixel
 // a sharp block (each output pixel takes the source pixel under its centre), centred in a

@@ -52,6 +52,7 @@ class HeadlessPlatform : public Platform {
   void wait_for_key(int64_t timeout_ms) override;
   void attach_tone_feed(ToneFeed& feed) override { feed_ = &feed; }
   void tones_queued() override {}
+  void detach_tone_feed() override { feed_ = nullptr; }
   FileRead read_data_file(std::string_view name, size_t max_bytes) override;
   void trace(std::string_view event) override;
 

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# The desktop window's cost and responsiveness, measured under Xvfb.
+#
+#   bench/window_cpu.sh [PATH/TO/verdanis]      (default: build/release/verdanis)
+#
+# Starts the program in a window on a private X server (1920 x 1080), brings it to the main
+# menu, and reports:
+#   - the process's CPU use at the main menu over 10 s, in % of one core (utime + stime from
+#     /proc/PID/stat), and its resident memory (VmRSS);
+#   - for 20 arrow keys sent with xdotool, the time from the key going down to the first
+#     presented frame that shows the moved highlight (from the window's own log,
+#     VERDANIS_LATENCY_LOG), split into the menu's own reaction time (it reads one key per
+#     0.1 s step) and the window's share, from the changed frame to its present;
+#   - the exit status after Esc then O (0 expected).
+# Sound goes wherever SDL finds a device; e.g. SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+# measures with an audio thread running. Needs Xvfb, xdotool, xwd and ImageMagick's convert.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+BIN=${1:-build/release/verdanis}
+[[ -x $BIN ]] || { echo "window_cpu: no program at $BIN (build it, or pass its path)" >&2; exit 2; }
+for tool in Xvfb xdotool xwd convert; do
+  command -v "$tool" >/dev/null || { echo "window_cpu: $tool is missing" >&2; exit 2; }
+done
+
+WORK=$(mktemp -d)
+XVFB_PID=""
+PROGRAM_PID=""
+cleanup() {
+  [[ -n $PROGRAM_PID ]] && kill "$PROGRAM_PID" 2>/dev/null || true
+  [[ -n $XVFB_PID ]] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# A free display number.
+N=90
+while [[ -e /tmp/.X$N-lock || -e /tmp/.X11-unix/X$N ]]; do N=$((N + 1)); done
+Xvfb ":$N" -screen 0 1920x1080x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+XVFB_PID=$!
+export DISPLAY=":$N"
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+VERDANIS_LATENCY_LOG="$WORK/latency.log" "$BIN" --data data >"$WORK/out.log" 2>"$WORK/err.log" &
+PROGRAM_PID=$!
+WINDOW=$(timeout 20 xdotool search --sync --name '^VERDANIS$' | head -1)
+[[ -n $WINDOW ]] || { echo "window_cpu: the window did not open" >&2; cat "$WORK/err.log" >&2; exit 1; }
+xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
+
+# The main menu shows the cyan border (0,170,170) round the text grid; until then a space
+# moves on from the opening pages (the menu itself ignores it).
+pixel() { xwd -silent -id "$WINDOW" | convert xwd:- -format '%[pixel:p{6,6}]' info: 2>/dev/null; }
+at_menu=0
+for _ in $(seq 60); do
+  case $(pixel) in
+    *"0,170,170"* | *"00AAAA"*) at_menu=1; break ;;
+  esac
+  xdotool key space
+  sleep 1
+done
+[[ $at_menu == 1 ]] || { echo "window_cpu: the main menu did not appear" >&2; exit 1; }
+sleep 2
+
+ticks() { awk '{print $14 + $15}' "/proc/$PROGRAM_PID/stat"; }
+HZ=$(getconf CLK_TCK)
+before=$(ticks)
+sleep 10
+after=$(ticks)
+cpu=$(awk -v a="$before" -v b="$after" -v hz="$HZ" 'BEGIN { printf "%.2f", (b - a) * 100 / hz / 10 }')
+rss=$(awk '/^VmRSS/ {print $2}' "/proc/$PROGRAM_PID/status")
+threads=$(ls "/proc/$PROGRAM_PID/task" | wc -l)
+
+: >"$WORK/latency.log"
+for i in $(seq 20); do
+  if ((i % 2)); then xdotool key Down; else xdotool key Up; fi
+  sleep 0.35
+done
+sleep 0.5
+cp "$WORK/latency.log" "$WORK/arrows.log"
+
+xdotool key Escape
+sleep 0.5
+xdotool key o
+status=0
+wait "$PROGRAM_PID" || status=$?
+PROGRAM_PID=""
+
+echo "cpu at the main menu: ${cpu}% of one core over 10 s"
+echo "resident memory: ${rss} KiB (${threads} threads)"
+awk '
+  { total[NR] = $2; share[NR] = $4 }
+  function sort(a, n,   i, j, t) {
+    for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) {
+      t = a[j]; a[j] = a[j - 1]; a[j - 1] = t
+    }
+  }
+  END {
+    n = NR
+    if (n == 0) { print "latency: no key was logged"; exit 1 }
+    sort(total, n); sort(share, n)
+    printf "key-down to presented frame (%d keys): median %.1f ms, max %.1f ms\n", n,
+           total[int((n + 1) / 2)], total[n]
+    printf "  of which changed frame to present: median %.2f ms, max %.2f ms\n",
+           share[int((n + 1) / 2)], share[n]
+  }' "$WORK/arrows.log"
+echo "exit status after Esc, O: $status"
+[[ $status == 0 ]]

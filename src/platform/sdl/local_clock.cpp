@@ -1,0 +1,31 @@
+#include "platform/sdl/local_clock.hpp"
+
+#include <chrono>
+#include <ctime>
+
+namespace verdanis::platform {
+
+LocalTime local_time_now() {
+  using namespace std::chrono;
+  const auto now = system_clock::now();
+  const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count();
+  const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
+  std::tm tm{};
+  localtime_r(&seconds, &tm);
+  LocalTime t;
+  t.year = tm.tm_year + 1900;
+  t.month = tm.tm_mon + 1;
+  t.day = tm.tm_mday;
+  // A leap second (tm_sec 60) is held at the day's last second.
+  const int64_t second_of_day =
+      static_cast<int64_t>(tm.tm_hour) * 3600 + tm.tm_min * 60 + (tm.tm_sec < 60 ? tm.tm_sec : 59);
+  t.ms_of_day = second_of_day * 1000 + ms % 1000;
+  return t;
+}
+
+int64_t steady_us() {
+  using namespace std::chrono;
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace verdanis::platform

@@ -1,0 +1,24 @@
+// The desktop window: the screen in a resizeable window, square-wave tones on the sound card,
+// the keyboard and the local clock, through SDL2.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/platform.hpp"
+
+namespace verdanis::platform {
+
+struct WindowOptions {
+  int scale = 0;  // window of 320·scale x 240·scale; 0: choose from the desktop size
+  bool fullscreen = false;
+  bool mute = false;
+  std::string data_dir = ".";
+};
+
+// Opens the window and the audio device. Returns nullptr and fills `error` with one clear line
+// when no display is available. Without a sound device the program runs silently (said once
+// on stderr).
+std::unique_ptr<Platform> open_window_platform(const WindowOptions& options, std::string& error);
+
+}  // namespace verdanis::platform

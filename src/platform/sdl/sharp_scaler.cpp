@@ -1,0 +1,131 @@
+#include "platform/sdl/sharp_scaler.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+namespace verdanis::platform {
+
+namespace {
+
+uint32_t pack(const Rgb& c) {
+  return static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b;
+}
+
+// Weighted sum of packed pixels, weights out of 256.
+struct Mix {
+  uint32_t r = 0, g = 0, b = 0;
+  void add(uint32_t p, uint32_t w) {
+    r += (p >> 16 & 0xFF) * w;
+    g += (p >> 8 & 0xFF) * w;
+    b += (p & 0xFF) * w;
+  }
+  uint32_t packed() const {
+    return ((r + 128) >> 8) << 16 | ((g + 128) >> 8) << 8 | ((b + 128) >> 8);
+  }
+};
+
+}  // namespace
+
+SharpScaler::Taps SharpScaler::make_taps(int source_size, int output_size) {
+  // In units of 1/(source_size * output_size): output position d spans
+  // [d * source_size, (d + 1) * source_size), source position s spans
+  // [s * output_size, (s + 1) * output_size).
+  Taps taps;
+  taps.first.resize(static_cast<size_t>(output_size));
+  taps.offset.resize(static_cast<size_t>(output_size) + 1);
+  for (int d = 0; d < output_size; ++d) {
+    const long long lo = static_cast<long long>(d) * source_size;
+    const long long hi = lo + source_size;
+    const int s0 = static_cast<int>(lo / output_size);
+    const int s1 = static_cast<int>((hi - 1) / output_size);
+    taps.first[static_cast<size_t>(d)] = s0;
+    taps.offset[static_cast<size_t>(d)] = static_cast<int>(taps.weight.size());
+    int given = 0;
+    size_t largest = taps.weight.size();
+    for (int s = s0; s <= s1; ++s) {
+      const long long overlap = std::min(hi, static_cast<long long>(s + 1) * output_size) -
+                                std::max(lo, static_cast<long long>(s) * output_size);
+      taps.weight.push_back(static_cast<uint16_t>(overlap * 256 / source_size));
+      if (taps.weight.back() > taps.weight[largest]) largest = taps.weight.size() - 1;
+      given += taps.weight.back();
+    }
+    // Rounding leftovers go to the largest share, so every output pixel weighs 256.
+    taps.weight[largest] = static_cast<uint16_t>(taps.weight[largest] + (256 - given));
+  }
+  taps.offset[static_cast<size_t>(output_size)] = static_cast<int>(taps.weight.size());
+  return taps;
+}
+
+void SharpScaler::set_size(int width, int height) {
+  width_ = std::max(width, 1);
+  height_ = std::max(height, 1);
+  all_stale_ = true;
+  source_w_ = source_h_ = 0;
+  out_.assign(static_cast<size_t>(width_) * height_, 0);
+}
+
+void SharpScaler::scale_row_across(const RgbImage& source, int y) {
+  const Rgb* row = &source.pixels[static_cast<size_t>(y) * source.width];
+  uint32_t* dst = &wide_[static_cast<size_t>(y) * width_];
+  for (int x = 0; x < width_; ++x) {
+    const int begin = across_.offset[static_cast<size_t>(x)];
+    const int end = across_.offset[static_cast<size_t>(x) + 1];
+    const int s = across_.first[static_cast<size_t>(x)];
+    if (end - begin == 1) {
+      dst[x] = pack(row[s]);
+      continue;
+    }
+    Mix mix;
+    for (int i = begin; i < end; ++i)
+      mix.add(pack(row[s + i - begin]), across_.weight[i]);
+    dst[x] = mix.packed();
+  }
+}
+
+void SharpScaler::scale_rows_down(int first, int end) {
+  for (int y = first; y < end; ++y) {
+    const int begin = down_.offset[static_cast<size_t>(y)];
+    const int stop = down_.offset[static_cast<size_t>(y) + 1];
+    const int s = down_.first[static_cast<size_t>(y)];
+    uint32_t* dst = &out_[static_cast<size_t>(y) * width_];
+    if (stop - begin == 1) {
+      std::memcpy(dst, &wide_[static_cast<size_t>(s) * width_], sizeof(uint32_t) * width_);
+      continue;
+    }
+    for (int x = 0; x < width_; ++x) {
+      Mix mix;
+      for (int i = begin; i < stop; ++i) {
+        mix.add(wide_[static_cast<size_t>(s + i - begin) * width_ + x], down_.weight[i]);
+      }
+      dst[x] = mix.packed();
+    }
+  }
+}
+
+RowBand SharpScaler::update(const RgbImage& source, RowBand changed) {
+  if (source.width <= 0 || source.height <= 0 || width_ == 0) return {};
+  if (source.width != source_w_ || source.height != source_h_) {
+    source_w_ = source.width;
+    source_h_ = source.height;
+    across_ = make_taps(source_w_, width_);
+    down_ = make_taps(source_h_, height_);
+    wide_.assign(static_cast<size_t>(source_h_) * width_, 0);
+    all_stale_ = true;
+  }
+  if (all_stale_) changed = {0, source_h_};
+  all_stale_ = false;
+  const int first = std::max(changed.first, 0);
+  const int end = std::min(changed.end, source_h_);
+  if (first >= end) return {};
+  for (int y = first; y < end; ++y)
+    scale_row_across(source, y);
+  // Output rows that take anything from source rows first .. end - 1.
+  const int out_first = static_cast<int>(static_cast<long long>(first) * height_ / source_h_);
+  const int out_end = std::min(
+      height_,
+      static_cast<int>((static_cast<long long>(end) * height_ + source_h_ - 1) / source_h_));
+  scale_rows_down(out_first, out_end);
+  return {out_first, out_end};
+}
+
+}  // namespace verdanis::platform

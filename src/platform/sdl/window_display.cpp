@@ -1,0 +1,173 @@
+#include "platform/sdl/window_display.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+namespace verdanis::platform {
+
+namespace {
+
+constexpr int kDefaultRefreshHz = 60;
+
+SDL_Rect to_sdl(const PixelRect& r) {
+  return {r.x, r.y, r.w, r.h};
+}
+
+}  // namespace
+
+std::unique_ptr<WindowDisplay> WindowDisplay::open(int scale, bool fullscreen, std::string& error) {
+  // On X11 the window's pixels go straight to the server (shared memory), which costs far
+  // less than an OpenGL context when the only OpenGL is a software one, and only the rows
+  // that changed are sent.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && std::strcmp(driver, "x11") == 0) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
+  SDL_Rect desktop{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) desktop = {0, 0, 0, 0};
+  const WindowSize size = initial_window_size(scale, desktop.w, desktop.h);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* window = SDL_CreateWindow("VERDANIS", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        size.w, size.h, flags);
+  if (window == nullptr) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(window, 320, 240);
+  if (fullscreen) SDL_ShowCursor(SDL_DISABLE);
+  std::unique_ptr<WindowDisplay> display(new WindowDisplay(window));
+  if (!display->fit_to_window()) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  return display;
+}
+
+WindowDisplay::WindowDisplay(SDL_Window* window) : window_(window) {
+  read_refresh_rate();
+}
+
+WindowDisplay::~WindowDisplay() {
+  SDL_DestroyWindow(window_);
+}
+
+void WindowDisplay::read_refresh_rate() {
+  SDL_DisplayMode mode{};
+  const int index = SDL_GetWindowDisplayIndex(window_);
+  int hz = kDefaultRefreshHz;
+  if (index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 && mode.refresh_rate > 0) {
+    hz = mode.refresh_rate;
+  }
+  refresh_us_ = 1'000'000 / hz;
+}
+
+bool WindowDisplay::stale() const {
+  if (!visible_) return false;
+  return layout_stale_ || repaint_ || exposed_ ||
+         (frame_ != nullptr && frame_->revision != shown_revision_);
+}
+
+bool WindowDisplay::fit_to_window() {
+  surface_ = SDL_GetWindowSurface(window_);
+  if (surface_ == nullptr) return false;
+  const DisplayLayout layout = layout_for(surface_->w, surface_->h);
+  if (layout.picture.w != scaler_.width() || layout.picture.h != scaler_.height()) {
+    scaler_.set_size(layout.picture.w, layout.picture.h);
+  }
+  layout_ = layout;
+  layout_stale_ = false;
+  repaint_ = true;
+  return true;
+}
+
+void WindowDisplay::copy_rows(RowBand rows) {
+  if (rows.empty()) return;
+  const bool lock = SDL_MUSTLOCK(surface_);
+  if (lock && SDL_LockSurface(surface_) != 0) return;
+  const int bytes_per_pixel = surface_->format->BytesPerPixel;
+  auto* target = static_cast<uint8_t*>(surface_->pixels) +
+                 static_cast<ptrdiff_t>(layout_.picture.y + rows.first) * surface_->pitch +
+                 static_cast<ptrdiff_t>(layout_.picture.x) * bytes_per_pixel;
+  const uint32_t* source = &scaler_.pixels()[static_cast<size_t>(rows.first) * scaler_.width()];
+  SDL_ConvertPixels(scaler_.width(), rows.end - rows.first, SDL_PIXELFORMAT_RGB888, source,
+                    scaler_.width() * static_cast<int>(sizeof(uint32_t)), surface_->format->format,
+                    target, surface_->pitch);
+  if (lock) SDL_UnlockSurface(surface_);
+}
+
+bool WindowDisplay::present(int64_t now_us) {
+  if (!stale()) return false;
+  if (layout_stale_ && !fit_to_window()) {
+    last_present_us_ = now_us;  // try again one refresh later
+    return false;
+  }
+  RowBand rows;
+  Rgb margin{};
+  if (frame_ != nullptr) {
+    const RowBand changed = native_.update(*frame_);
+    rows = scaler_.update(native_.image(), changed);
+    if (frame_->mode == DisplayMode::Text) {
+      margin = text_colour(frame_->border, frame_->colour_enabled);
+    }
+    shown_revision_ = frame_->revision;
+  }
+  // The border changes no pixel of the picture, so it is compared on its own.
+  if (margin != shown_margin_) repaint_ = true;
+  shown_margin_ = margin;
+  if (repaint_) {
+    SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
+    const SDL_Rect screen = to_sdl(layout_.screen);
+    SDL_FillRect(surface_, &screen, SDL_MapRGB(surface_->format, margin.r, margin.g, margin.b));
+    copy_rows({0, scaler_.height()});
+    SDL_UpdateWindowSurface(window_);
+  } else if (!rows.empty()) {
+    copy_rows(rows);
+    const SDL_Rect changed{layout_.picture.x, layout_.picture.y + rows.first, layout_.picture.w,
+                           rows.end - rows.first};
+    SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
+  } else if (exposed_) {
+    SDL_UpdateWindowSurface(window_);
+  } else {
+    return false;  // a new revision that looks the same
+  }
+  repaint_ = exposed_ = false;
+  last_present_us_ = now_us;
+  return true;
+}
+
+void WindowDisplay::handle_window_event(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+      layout_stale_ = true;
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      visible_ = false;
+      break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      visible_ = true;
+      exposed_ = true;
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      exposed_ = true;
+      break;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      read_refresh_rate();
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowDisplay::toggle_fullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_ShowCursor(full ? SDL_ENABLE : SDL_DISABLE);
+  layout_stale_ = true;
+}
+
+}  // namespace verdanis::platform

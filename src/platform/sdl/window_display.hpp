@@ -1,0 +1,68 @@
+// The window that shows the screen: sharp, at 4:3, with the border colour round the picture,
+// drawn only where something changed and at most once per display refresh.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/frame.hpp"
+#include "platform/render.hpp"
+#include "platform/sdl/display_layout.hpp"
+#include "platform/sdl/native_picture.hpp"
+#include "platform/sdl/sharp_scaler.hpp"
+
+namespace verdanis::platform {
+
+class WindowDisplay {
+ public:
+  // SDL's video subsystem must be initialised. Returns nullptr with `error` filled when no
+  // window can be opened.
+  static std::unique_ptr<WindowDisplay> open(int scale, bool fullscreen, std::string& error);
+  ~WindowDisplay();
+  WindowDisplay(const WindowDisplay&) = delete;
+  WindowDisplay& operator=(const WindowDisplay&) = delete;
+
+  void attach(const Frame& frame) { frame_ = &frame; }
+  const Frame* frame() const { return frame_; }
+
+  // Something new waits to be shown: a changed frame, or a window that needs drawing again.
+  bool stale() const;
+  // The earliest moment (steady clock, µs) of the next present: one refresh after the last.
+  int64_t next_present_us() const { return last_present_us_ + refresh_us_; }
+  // Shows what is stale; true when the window received a new picture.
+  bool present(int64_t now_us);
+  uint64_t shown_revision() const { return shown_revision_; }
+
+  void handle_window_event(const SDL_WindowEvent& event);
+  void toggle_fullscreen();
+  int64_t refresh_us() const { return refresh_us_; }
+  SDL_Window* window() const { return window_; }
+  const DisplayLayout& layout() const { return layout_; }
+
+ private:
+  explicit WindowDisplay(SDL_Window* window);
+  void read_refresh_rate();
+  bool fit_to_window();  // false when the window has no surface to draw on
+  // Copies output rows of the scaled picture into the window surface.
+  void copy_rows(RowBand rows);
+
+  SDL_Window* window_;
+  SDL_Surface* surface_ = nullptr;  // the window's own; replaced when its size changes
+  const Frame* frame_ = nullptr;
+  DisplayLayout layout_;
+  NativePicture native_;
+  SharpScaler scaler_;
+  bool layout_stale_ = true;
+  bool repaint_ = true;   // the whole surface must be drawn again
+  bool exposed_ = false;  // the window lost its contents: send the surface again
+  bool visible_ = true;
+  uint64_t shown_revision_ = ~uint64_t{0};
+  Rgb shown_margin_{};
+  int64_t last_present_us_ = 0;
+  int64_t refresh_us_ = 16'667;
+};
+
+}  // namespace verdanis::platform

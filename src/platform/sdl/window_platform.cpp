@@ -1,0 +1,238 @@
+#include "platform/sdl/window_platform.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/data_dir.hpp"
+#include "platform/sdl/alsa_messages.hpp"
+#include "platform/sdl/key_translation.hpp"
+#include "platform/sdl/local_clock.hpp"
+#include "platform/sdl/screenshot_file.hpp"
+
+namespace verdanis::platform {
+
+namespace {
+
+// next_key() is called at every console operation; asking the system for new events is
+// worth doing at most this often (events SDL already holds are delivered at once).
+constexpr int64_t kPumpIntervalUs = 1000;
+
+// Events the program never reads: dropped before they are queued, so they cost no wake-up.
+constexpr Uint32 kIgnoredEvents[] = {
+    SDL_KEYUP,         SDL_TEXTEDITING,   SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN,
+    SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL,    SDL_FINGERDOWN,  SDL_FINGERUP,
+    SDL_FINGERMOTION,  SDL_DROPFILE,      SDL_DROPTEXT,    SDL_DROPBEGIN,
+    SDL_DROPCOMPLETE,  SDL_KEYMAPCHANGED, SDL_SYSWMEVENT,  SDL_TEXTEDITING_EXT,
+};
+
+}  // namespace
+
+SdlSession::SdlSession() {
+  // SIGINT and SIGTERM are the program's own (SignalWatch); SDL would turn them into a
+  // window close.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");  // an ordinary desktop window
+  // Where SDL scales the window's pixels itself (high-DPI desktops), it keeps them sharp.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  SDL_SetHint(SDL_HINT_APP_NAME, "VERDANIS");
+  // Only drivers that show something to a person; SDL would otherwise settle for an offscreen
+  // one and run the program invisibly. SDL_VIDEODRIVER, when set, still decides.
+  std::string drivers = "x11";
+  if (std::getenv("WAYLAND_DISPLAY") != nullptr) drivers += ",wayland";
+  drivers += ",KMSDRM";
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  if (SDL_Init(0) != 0) return;
+  video_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (!video_) return;
+  alsa_ = quiet_alsa_messages();
+  SDL_InitSubSystem(SDL_INIT_AUDIO);  // without it the program runs silently
+}
+
+SdlSession::~SdlSession() {
+  SDL_Quit();
+  release_alsa(alsa_);
+}
+
+std::unique_ptr<Platform> open_window_platform(const WindowOptions& options, std::string& error) {
+  auto session = std::make_unique<SdlSession>();
+  std::string reason;
+  std::unique_ptr<WindowDisplay> display;
+  if (session->video()) {
+    display = WindowDisplay::open(options.scale, options.fullscreen, reason);
+  } else {
+    reason = SDL_GetError();
+  }
+  if (display == nullptr) {
+    error = "cannot open a window (" + reason +
+            "); set DISPLAY (or WAYLAND_DISPLAY) to a running desktop, or run with --headless";
+    return nullptr;
+  }
+  return std::make_unique<WindowPlatform>(std::move(session), std::move(display), options);
+}
+
+WindowPlatform::WindowPlatform(std::unique_ptr<SdlSession> session,
+                               std::unique_ptr<WindowDisplay> display, const WindowOptions& options)
+    : session_(std::move(session)),
+      display_(std::move(display)),
+      audio_(std::make_unique<AudioOutput>(options.mute)),
+      data_dir_(options.data_dir),
+      wake_event_(SDL_RegisterEvents(1)) {
+  for (const Uint32 type : kIgnoredEvents)
+    SDL_EventState(type, SDL_IGNORE);
+  signals_ = std::make_unique<SignalWatch>(wake_event_);
+  SDL_StartTextInput();
+}
+
+WindowPlatform::~WindowPlatform() {
+  // The feed belongs to the caller: stop touching it before anything else goes.
+  audio_->detach();
+  signals_.reset();
+  audio_.reset();
+  display_.reset();
+}
+
+void WindowPlatform::detach_tone_feed() {
+  audio_->detach();
+}
+
+void WindowPlatform::check_exit() const {
+  if (const int status = signals_->exit_status(); status != 0) throw Shutdown{status};
+  if (closed_) throw Shutdown{0};
+}
+
+void WindowPlatform::push_key(const KeyEvent& key, Uint32 timestamp) {
+  // SDL stamps events in milliseconds of its own clock when it takes them from the system.
+  const auto age_ms = static_cast<int64_t>(static_cast<Uint32>(SDL_GetTicks() - timestamp));
+  keys_.push_back({key, steady_us() - age_ms * 1000});
+}
+
+void WindowPlatform::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+        closed_ = true;
+      } else {
+        display_->handle_window_event(event.window);
+      }
+      break;
+    case SDL_KEYDOWN: {
+      const KeyDown down =
+          translate_key_down(event.key.keysym.sym, event.key.keysym.mod, event.key.repeat != 0);
+      if (down.key) push_key(*down.key, event.key.timestamp);
+      if (down.command == WindowCommand::ToggleFullscreen) display_->toggle_fullscreen();
+      if (down.command == WindowCommand::Screenshot) take_screenshot();
+      break;
+    }
+    case SDL_TEXTINPUT:
+      for (const KeyEvent& key : translate_text(event.text.text)) {
+        push_key(key, event.text.timestamp);
+      }
+      break;
+    default:
+      break;  // includes the wake-up of a signal: check_exit() reads its status
+  }
+}
+
+void WindowPlatform::take_queued_events() {
+  SDL_Event event;
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+    handle(event);
+  }
+}
+
+void WindowPlatform::take_screenshot() {
+  const Frame* frame = display_->frame();
+  if (frame == nullptr) return;
+  const std::string path = save_screenshot(*frame, local_time_now(), ".");
+  if (path.empty()) {
+    std::fprintf(stderr, "verdanis: could not save a screenshot in the current directory\n");
+  } else {
+    std::fprintf(stderr, "verdanis: screenshot saved as %s\n", path.c_str());
+  }
+}
+
+void WindowPlatform::present_if_due(int64_t now_us) {
+  if (!display_->stale() || now_us < display_->next_present_us()) return;
+  if (display_->present(now_us)) latency_.presented(steady_us(), display_->shown_revision());
+}
+
+void WindowPlatform::frame_changed() {
+  const int64_t now = steady_us();
+  if (latency_.active() && display_->frame() != nullptr) {
+    latency_.frame_changed(now, display_->frame()->revision);
+  }
+  present_if_due(now);
+}
+
+LocalTime WindowPlatform::local_time() {
+  return local_time_now();
+}
+
+int64_t WindowPlatform::monotonic_ms() {
+  return steady_us() / 1000;
+}
+
+std::optional<KeyEvent> WindowPlatform::next_key() {
+  check_exit();
+  if (keys_.empty()) {
+    const int64_t now = steady_us();
+    if (now - last_pump_us_ >= kPumpIntervalUs) {
+      last_pump_us_ = now;
+      SDL_PumpEvents();
+      audio_->keep_pace(now);
+      present_if_due(now);
+    }
+    take_queued_events();
+    check_exit();
+    if (keys_.empty()) return std::nullopt;
+  }
+  const QueuedKey taken = keys_.front();
+  keys_.pop_front();
+  if (latency_.active() && display_->frame() != nullptr) {
+    latency_.key_taken(taken.down_us, display_->frame()->revision);
+  }
+  return taken.key;
+}
+
+void WindowPlatform::wait_for_key(int64_t timeout_ms) {
+  int64_t now = steady_us();
+  const int64_t deadline = now + std::max<int64_t>(timeout_ms, 0) * 1000;
+  for (;;) {
+    SDL_PumpEvents();
+    last_pump_us_ = now;
+    take_queued_events();
+    check_exit();
+    audio_->keep_pace(now);
+    if (!keys_.empty()) return;
+    present_if_due(now);
+    now = steady_us();
+    if (now >= deadline) return;
+    int64_t wake = deadline;
+    if (display_->stale()) wake = std::min(wake, std::max(display_->next_present_us(), now));
+    const auto sleep_ms =
+        static_cast<int>(std::clamp<int64_t>((wake - now + 999) / 1000, 1, 24 * 3600 * 1000));
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, sleep_ms) != 0) handle(event);
+    now = steady_us();
+  }
+}
+
+void WindowPlatform::attach_tone_feed(ToneFeed& feed) {
+  audio_->attach(feed, steady_us());
+}
+
+void WindowPlatform::tones_queued() {
+  audio_->tones_queued(steady_us());
+}
+
+FileRead WindowPlatform::read_data_file(std::string_view name, size_t max_bytes) {
+  return read_data_dir_file(data_dir_, name, max_bytes);
+}
+
+}  // namespace verdanis::platform

@@ -1,0 +1,84 @@
+// The platform of the desktop program: the window, the sound card, the keyboard and the local
+// clock, put together on SDL2.
+#pragma once
+
+#include <SDL.h>
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/platform.hpp"
+#include "platform/sdl/audio_output.hpp"
+#include "platform/sdl/latency_log.hpp"
+#include "platform/sdl/sdl_platform.hpp"
+#include "platform/sdl/signal_watch.hpp"
+#include "platform/sdl/window_display.hpp"
+
+namespace verdanis::platform {
+
+// SDL itself, started with only what the program uses: video (with its events) and audio.
+// Joysticks, sensors and the rest stay off, so that waiting for an event really sleeps.
+class SdlSession {
+ public:
+  SdlSession();  // check video() afterwards
+  ~SdlSession();
+  SdlSession(const SdlSession&) = delete;
+  SdlSession& operator=(const SdlSession&) = delete;
+  bool video() const { return video_; }
+
+ private:
+  bool video_ = false;
+  void* alsa_ = nullptr;
+};
+
+class WindowPlatform final : public Platform {
+ public:
+  // Needs a session whose video started; `display` is its open window.
+  WindowPlatform(std::unique_ptr<SdlSession> session, std::unique_ptr<WindowDisplay> display,
+                 const WindowOptions& options);
+  ~WindowPlatform() override;
+
+  void attach_frame(const Frame& frame) override { display_->attach(frame); }
+  void frame_changed() override;
+  LocalTime local_time() override;
+  int64_t monotonic_ms() override;
+  std::optional<KeyEvent> next_key() override;
+  void wait_for_key(int64_t timeout_ms) override;
+  void attach_tone_feed(ToneFeed& feed) override;
+  void tones_queued() override;
+  void detach_tone_feed() override;
+  FileRead read_data_file(std::string_view name, size_t max_bytes) override;
+
+  bool has_sound_device() const { return audio_->has_device(); }
+  int sound_sample_rate() const { return audio_->sample_rate(); }
+  SDL_Window* window() const { return display_->window(); }
+
+ private:
+  struct QueuedKey {
+    KeyEvent key;
+    int64_t down_us;
+  };
+  // Takes the events SDL already holds, without asking the system for new ones.
+  void take_queued_events();
+  void handle(const SDL_Event& event);
+  void push_key(const KeyEvent& key, Uint32 timestamp);
+  void take_screenshot();
+  void present_if_due(int64_t now_us);
+  // Throws Shutdown once the window was closed or a signal came.
+  void check_exit() const;
+
+  std::unique_ptr<SdlSession> session_;
+  std::unique_ptr<WindowDisplay> display_;
+  std::unique_ptr<AudioOutput> audio_;
+  std::string data_dir_;
+  Uint32 wake_event_;
+  std::unique_ptr<SignalWatch> signals_;
+  LatencyLog latency_;
+  std::deque<QueuedKey> keys_;
+  bool closed_ = false;
+  int64_t last_pump_us_ = 0;
+};
+
+}  // namespace verdanis::platform

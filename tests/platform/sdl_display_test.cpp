@@ -1,0 +1,177 @@
+// How the window shows the screen: where the picture goes, its sharp scaling, and redrawing
+// only what changed.
+#include <gtest/gtest.h>
+
+#include "platform/render.hpp"
+#include "platform/sdl/display_layout.hpp"
+#include "platform/sdl/native_picture.hpp"
+#include "platform/sdl/sharp_scaler.hpp"
+
+namespace verdanis::platform {
+namespace {
+
+TEST(DisplayLayout, PictureIsFourByThreeWithABorderAndLetterboxed) {
+  struct Case {
+    int width, height;
+    PixelRect screen, picture;
+  } cases[] = {
+      {1280, 960, {0, 0, 1280, 960}, {40, 30, 1200, 900}},
+      {1920, 1080, {240, 0, 1440, 1080}, {285, 34, 1350, 1012}},  // full HD: bars at the sides
+      {800, 1000, {0, 200, 800, 600}, {25, 219, 750, 562}},       // tall: bars above and below
+      {1, 1, {0, 0, 1, 1}, {0, 0, 1, 1}},                         // never an empty picture
+  };
+  for (const Case& c : cases) {
+    const DisplayLayout layout = layout_for(c.width, c.height);
+    EXPECT_EQ(layout.screen, c.screen) << c.width << "x" << c.height;
+    EXPECT_EQ(layout.picture, c.picture) << c.width << "x" << c.height;
+  }
+}
+
+TEST(DisplayLayout, FirstWindowSizeFitsTheDesktop) {
+  struct Case {
+    int scale, desktop_w, desktop_h;
+    WindowSize size;
+  } cases[] = {
+      {0, 1920, 1080, {1280, 960}},  // room enough: the comfortable size
+      {0, 1366, 768, {921, 690}},    // small laptop: 90% of its height, still 4:3
+      {0, 0, 0, {1280, 960}},        // desktop size unknown
+      {0, 300, 200, {320, 240}},     // never smaller than scale 1
+      {2, 1920, 1080, {640, 480}},   // --scale N: 320 N x 240 N, whatever the desktop
+      {40, 1920, 1080, {5120, 3840}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(initial_window_size(c.scale, c.desktop_w, c.desktop_h), c.size)
+        << c.scale << " on " << c.desktop_w << "x" << c.desktop_h;
+  }
+}
+
+RgbImage blank(int width, int height) {
+  return {width, height, std::vector<Rgb>(static_cast<size_t>(width) * height)};
+}
+
+uint32_t red(uint32_t p) {
+  return p >> 16 & 0xFF;
+}
+
+TEST(SharpScaler, WholeFactorsGiveExactBlocks) {
+  RgbImage source = blank(640, 200);
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 640; ++x)
+      source.at(x, y) = {static_cast<uint8_t>((x * 7 + y) % 256), 0, 0};
+  }
+  SharpScaler scaler;
+  scaler.set_size(1280, 800);
+  scaler.update(source, {0, 200});
+  for (int y = 0; y < 800; ++y) {
+    for (int x = 0; x < 1280; ++x) {
+      ASSERT_EQ(red(scaler.pixels()[static_cast<size_t>(y) * 1280 + x]), source.at(x / 2, y / 4).r)
+          << x << "," << y;
+    }
+  }
+}
+
+TEST(SharpScaler, UnevenFactorsKeepEveryPixelSharpAndItsFullWidth) {
+  // One white column and one white row of the 640 x 200 picture, shown 1200 x 900 (1.875 and
+  // 4.5 output pixels each): at most one blended pixel on each side, and as much white as the
+  // source pixel covers, so no stroke of a letter comes out thinner or fatter than another.
+  for (const int column : {100, 101, 333}) {
+    RgbImage source = blank(640, 200);
+    for (int y = 0; y < 200; ++y)
+      source.at(column, y) = {255, 255, 255};
+    for (int x = 0; x < 640; ++x)
+      source.at(x, 50) = {255, 255, 255};
+    SharpScaler scaler;
+    scaler.set_size(1200, 900);
+    scaler.update(source, {0, 200});
+    const auto at = [&](int x, int y) {
+      return red(scaler.pixels()[static_cast<size_t>(y) * 1200 + x]);
+    };
+
+    const int row = 10;  // a row of the output far from the white row
+    int lit = 0;
+    int first = -1, last = -1;
+    for (int x = 0; x < 1200; ++x) {
+      if (at(x, row) == 0) continue;
+      lit += static_cast<int>(at(x, row));
+      if (first < 0) first = x;
+      last = x;
+    }
+    EXPECT_LE(last - first + 1, 3) << column;
+    for (int x = first + 1; x < last; ++x)
+      EXPECT_EQ(at(x, row), 255u) << column;
+    EXPECT_NEAR(lit, 1.875 * 255, 2.0) << column;
+
+    int lit_down = 0;
+    for (int y = 0; y < 900; ++y)
+      lit_down += static_cast<int>(at(600, y));
+    EXPECT_NEAR(lit_down, 4.5 * 255, 2.0) << column;
+  }
+}
+
+TEST(SharpScaler, RedrawingChangedRowsMatchesDrawingEverything) {
+  RgbImage before = blank(640, 200);
+  RgbImage after = blank(640, 200);
+  for (int x = 0; x < 640; ++x) {
+    for (int y = 0; y < 200; ++y)
+      before.at(x, y) = {static_cast<uint8_t>(x + y), 40, 90};
+  }
+  after = before;
+  for (int y = 71; y < 74; ++y) {
+    for (int x = 0; x < 640; ++x)
+      after.at(x, y) = {255, static_cast<uint8_t>(x), 0};
+  }
+  SharpScaler updated;
+  updated.set_size(1181, 887);
+  updated.update(before, {0, 200});
+  const RowBand rows = updated.update(after, {71, 74});
+  SharpScaler fresh;
+  fresh.set_size(1181, 887);
+  fresh.update(after, {0, 200});
+  EXPECT_EQ(updated.pixels(), fresh.pixels());
+  // Only the output rows that show source rows 71 to 73 were reported changed.
+  EXPECT_EQ(rows.first, 71 * 887 / 200);
+  EXPECT_EQ(rows.end, (74 * 887 + 199) / 200);
+  // A new size works out every row again, whatever rows are said to have changed.
+  updated.set_size(1200, 900);
+  fresh.set_size(1200, 900);
+  EXPECT_EQ(updated.update(after, {}).end, 900);
+  fresh.update(after, {0, 200});
+  EXPECT_EQ(updated.pixels(), fresh.pixels());
+}
+
+TEST(NativePicture, RedrawsOnlyTheRowsThatDifferAndStaysEqualToAFullDrawing) {
+  Frame frame;
+  frame.mode = DisplayMode::Text;
+  NativePicture picture;
+  EXPECT_EQ(picture.update(frame).end, 200);  // the first picture is drawn whole
+  EXPECT_TRUE(picture.update(frame).empty());
+
+  frame.cell(19, 9) = {'V', 0x5F};
+  frame.cell(19, 29) = {'S', 0x5A};
+  const RowBand ticker = picture.update(frame);
+  EXPECT_EQ(ticker.first, 18 * 8);
+  EXPECT_EQ(ticker.end, 19 * 8);
+
+  frame.cell(1, 1) = {'A', 0x1E};
+  frame.cell(25, 80) = {'Z', 0x4F};
+  const RowBand both = picture.update(frame);
+  EXPECT_EQ(both.first, 0);
+  EXPECT_EQ(both.end, 200);
+  EXPECT_EQ(picture.image().pixels, render_native(frame).pixels);
+
+  // A mode or colour change redraws everything, even over identical cells.
+  frame.colour_enabled = false;
+  EXPECT_EQ(picture.update(frame).end, 200);
+  EXPECT_EQ(picture.image().pixels, render_native(frame).pixels);
+  frame.mode = DisplayMode::Graphics;
+  frame.pixel(639, 199) = 1;
+  EXPECT_EQ(picture.update(frame).first, 0);
+  frame.pixel(5, 120) = 1;
+  const RowBand one = picture.update(frame);
+  EXPECT_EQ(one.first, 120);
+  EXPECT_EQ(one.end, 121);
+  EXPECT_EQ(picture.image().pixels, render_native(frame).pixels);
+}
+
+}  // namespace
+}  // namespace verdanis::platform

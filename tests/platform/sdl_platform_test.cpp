@@ -1,0 +1,435 @@
+// The desktop window on SDL's own offscreen drivers: the dummy video driver (a window in
+// memory) and the disk audio driver (the sound card's samples written to a file).
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "console/console.hpp"
+#include "console/sound_queue.hpp"
+#include "platform/sdl/key_translation.hpp"
+#include "platform/sdl/sdl_platform.hpp"
+#include "platform/sdl/tone_synth.hpp"
+#include "platform/sdl/window_platform.hpp"
+
+namespace verdanis::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---- key translation
+
+TEST(KeyTranslation, KeysWithoutACharacterAndTheWindowsOwnKeys) {
+  struct Case {
+    SDL_Keycode sym;
+    Uint16 mod;
+    bool repeat;
+    std::optional<Key> key;
+    WindowCommand command;
+  } cases[] = {
+      {SDLK_UP, 0, false, Key::Up, WindowCommand::None},
+      {SDLK_RIGHT, 0, true, Key::Right, WindowCommand::None},  // held: repeated presses
+      {SDLK_RETURN, 0, false, Key::Enter, WindowCommand::None},
+      {SDLK_KP_ENTER, 0, false, Key::Enter, WindowCommand::None},
+      {SDLK_ESCAPE, 0, false, Key::Escape, WindowCommand::None},
+      {SDLK_BACKSPACE, 0, false, Key::Backspace, WindowCommand::None},
+      {SDLK_TAB, 0, false, Key::Tab, WindowCommand::None},
+      {SDLK_F1, 0, false, Key::F1, WindowCommand::None},
+      {SDLK_F10, 0, true, Key::F10, WindowCommand::None},
+      {SDLK_F5, 0, false, Key::F5, WindowCommand::None},
+      {SDLK_LSHIFT, KMOD_LSHIFT, false, Key::Shift, WindowCommand::None},
+      {SDLK_RCTRL, KMOD_RCTRL, false, Key::Control, WindowCommand::None},
+      {SDLK_LALT, KMOD_LALT, false, Key::Alt, WindowCommand::None},
+      {SDLK_LSHIFT, KMOD_LSHIFT, true, std::nullopt, WindowCommand::None},  // a modifier held
+      {SDLK_KP_8, 0, false, Key::Up, WindowCommand::None},                  // keypad, Num Lock off
+      {SDLK_KP_8, KMOD_NUM, false, std::nullopt, WindowCommand::None},      // types "8" as text
+      {SDLK_a, 0, false, std::nullopt, WindowCommand::None},                // arrives as text
+      {SDLK_F11, 0, false, std::nullopt, WindowCommand::ToggleFullscreen},
+      {SDLK_F11, 0, true, std::nullopt, WindowCommand::None},
+      {SDLK_RETURN, KMOD_LALT, false, std::nullopt, WindowCommand::ToggleFullscreen},
+      {SDLK_F5, KMOD_LCTRL, false, std::nullopt, WindowCommand::Screenshot},
+      {SDLK_F5, KMOD_RCTRL, true, std::nullopt, WindowCommand::None},
+  };
+  for (const Case& c : cases) {
+    const KeyDown down = translate_key_down(c.sym, c.mod, c.repeat);
+    const std::string what = std::string(SDL_GetKeyName(c.sym)) + " mod " + std::to_string(c.mod) +
+                             (c.repeat ? " repeat" : "");
+    ASSERT_EQ(down.key.has_value(), c.key.has_value()) << what;
+    if (c.key) {
+      EXPECT_EQ(down.key->key, *c.key) << what;
+    }
+    EXPECT_EQ(down.command, c.command) << what;
+  }
+}
+
+TEST(KeyTranslation, TypedTextBecomesCodePage437Characters) {
+  struct Case {
+    const char* text;
+    std::vector<uint8_t> codes;
+  } cases[] = {
+      {"a", {'a'}},
+      {"AZ", {'A', 'Z'}},                // capitals as the layout typed them
+      {"\xC3\xA9", {130}},               // é
+      {"\xC3\xA7\xC3\xA0", {135, 133}},  // ç à
+      {"\xC3\x9C", {154}},               // Ü
+      {"\xC2\xA0", {255}},               // no-break space (AltGr+Space on AZERTY)
+      {"\xE2\x82\xAC", {}},              // € has no code
+      {"\xFF"
+       "b",
+       {'b'}},                  // a broken byte is skipped, the rest kept
+      {"\xC3", {}},             // cut short
+      {"\xE2\x86\x90", {}},     // ← shows as code 27, which would read as Esc
+      {"\xE2\x99\xAA", {}},     // ♪ shows as code 13, which would read as Enter
+      {"\xE2\x8C\x82", {}},     // ⌂ shows as code 127
+      {"\xE2\x96\x91", {176}},  // ░ is an ordinary character
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> codes;
+    for (const KeyEvent& key : translate_text(c.text)) {
+      EXPECT_EQ(key.key, Key::Character);
+      codes.push_back(key.code);
+    }
+    EXPECT_EQ(codes, c.codes) << c.text;
+  }
+}
+
+// ---- the window platform
+
+SoundEntry note(int frequency, uint32_t units) {
+  return {SoundEntry::Kind::Note, frequency, units};
+}
+
+class WindowPlatformTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("verdanis-sdl-" + std::to_string(getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+    audio_file_ = (dir_ / "audio.raw").string();
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", audio_file_.c_str(), 1);
+  }
+  void TearDown() override {
+    platform_.reset();
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+
+  WindowPlatform& open(WindowOptions options = {}) {
+    platform_.reset();  // one SDL session at a time
+    std::string error;
+    platform_ = open_window_platform(options, error);
+    EXPECT_NE(platform_, nullptr) << error;
+    if (platform_ == nullptr) throw std::runtime_error(error);
+    return dynamic_cast<WindowPlatform&>(*platform_);
+  }
+
+  static void push_key(SDL_Keycode sym, Uint16 mod = 0) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.timestamp = SDL_GetTicks();
+    event.key.keysym.sym = sym;
+    event.key.keysym.mod = mod;
+    SDL_PushEvent(&event);
+  }
+  static void push_text(const char* utf8) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    event.text.timestamp = SDL_GetTicks();
+    std::snprintf(event.text.text, sizeof event.text.text, "%s", utf8);
+    SDL_PushEvent(&event);
+  }
+
+  // The samples the sound card has played so far (the disk driver writes what it is given:
+  // 16-bit mono, as the window asks).
+  std::vector<int16_t> recorded() const {
+    std::ifstream in(audio_file_, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<int16_t> samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    return samples;
+  }
+  size_t recorded_size() const {
+    std::error_code error;
+    const auto size = fs::file_size(audio_file_, error);
+    return error ? 0 : static_cast<size_t>(size);
+  }
+
+  // Lets the program wait until `done` holds, at most 10 s of real time.
+  void wait_until(const std::function<bool()>& done) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < limit)
+      platform_->wait_for_key(10);
+    ASSERT_TRUE(done());
+  }
+  // Waits until the queue has run dry and the device has written `more_samples` after that.
+  void play_out(SoundQueue& queue, size_t more_samples) {
+    wait_until([&] { return queue.empty(); });
+    const size_t then = recorded_size();
+    wait_until([&] { return recorded_size() >= then + 2 * more_samples; });
+  }
+
+  fs::path dir_;
+  std::string audio_file_;
+  SoundQueue queue_;  // declared before the platform, whose sound card reads it, so it outlives it
+  std::unique_ptr<Platform> platform_;
+};
+
+TEST_F(WindowPlatformTest, KeysArriveInTheOrderTypedAndTheWindowKeepsItsOwn) {
+  WindowPlatform& p = open();
+  push_key(SDLK_UP);
+  push_key(SDLK_DOWN);
+  push_key(SDLK_F11);  // full screen: not for the program
+  push_key(SDLK_RETURN);
+  push_key(SDLK_KP_ENTER);
+  push_text("\xC3\xA9");  // é
+  push_key(SDLK_LSHIFT, KMOD_LSHIFT);
+  push_text("Oo");
+  push_key(SDLK_ESCAPE);
+  const std::vector<std::pair<Key, uint8_t>> expected = {
+      {Key::Up, 0},          {Key::Down, 0},        {Key::Enter, 0},
+      {Key::Enter, 0},       {Key::Character, 130}, {Key::Shift, 0},
+      {Key::Character, 'O'}, {Key::Character, 'o'}, {Key::Escape, 0},
+  };
+  for (const auto& [key, code] : expected) {
+    const std::optional<KeyEvent> got = p.next_key();
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->key, key);
+    EXPECT_EQ(got->code, code);
+  }
+  EXPECT_FALSE(p.next_key().has_value());
+  EXPECT_NE(SDL_GetWindowFlags(p.window()) & SDL_WINDOW_FULLSCREEN, 0u);
+}
+
+TEST_F(WindowPlatformTest, WaitEndsWhenAKeyComesAndOtherwiseAtItsTimeout) {
+  WindowPlatform& p = open();
+  const auto start = std::chrono::steady_clock::now();
+  p.wait_for_key(40);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(39));
+
+  std::thread typist([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    push_key(SDLK_LEFT);
+  });
+  const auto before = std::chrono::steady_clock::now();
+  p.wait_for_key(20'000);
+  typist.join();
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(10));
+  const auto key = p.next_key();
+  ASSERT_TRUE(key.has_value());
+  EXPECT_EQ(key->key, Key::Left);
+}
+
+TEST_F(WindowPlatformTest, ClosingTheWindowOrASignalEndsTheProgram) {
+  struct Case {
+    const char* what;
+    int signal;  // 0: the window is closed
+    int status;
+  } cases[] = {{"window closed", 0, 0}, {"SIGINT", SIGINT, 130}, {"SIGTERM", SIGTERM, 143}};
+  for (const Case& c : cases) {
+    WindowPlatform& p = open();
+    if (c.signal == 0) {
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    } else {
+      kill(getpid(), c.signal);  // to the process, as a terminal or `kill` sends it
+    }
+    int status = -1;
+    try {
+      p.wait_for_key(20'000);
+    } catch (const Shutdown& s) {
+      status = s.status;
+    }
+    EXPECT_EQ(status, c.status) << c.what;
+    // Every later read ends the program too, wherever it is.
+    EXPECT_THROW(p.next_key(), Shutdown) << c.what;
+    platform_.reset();
+  }
+}
+
+TEST_F(WindowPlatformTest, EnterToneAndChirpPlayAtTheirPitchAndLengthWithoutGaps) {
+  WindowPlatform& p = open();
+  ASSERT_TRUE(p.has_sound_device());
+  ASSERT_EQ(p.sound_sample_rate(), 48000);
+  const double per_unit = static_cast<double>(kTimerClocksPerUnit) * 48000 / kTimerClockHz;
+  // The tones exactly as the program asks for them, through the console.
+  auto console = std::make_unique<Console>(p);
+  console->tune_settings().background = true;
+  console->play_tone(1000, 0.5);  // the main menu's ENTER tone: 11 units
+  play_out(console->sound_queue(), 2048);
+  for (int n = 1; n <= 401; n += 100)
+    console->play_tone(1000 - n, 0.3);  // the chirp
+  play_out(console->sound_queue(), 2048);
+  // The console detaches its queue from the sound card as it goes, then the window closes.
+  console.reset();
+  platform_.reset();
+
+  const std::vector<int16_t> s = recorded();
+  // Sounding stretches: split where two samples in a row are silent.
+  struct Burst {
+    size_t first, end;
+  };
+  std::vector<Burst> bursts;
+  for (size_t i = 0, quiet = 2; i < s.size(); ++i) {
+    if (s[i] == 0) {
+      ++quiet;
+      continue;
+    }
+    if (quiet >= 2) bursts.push_back({i - 1, i});  // a tone starts with its edge at zero
+    bursts.back().end = i + 1;
+    quiet = 0;
+  }
+  ASSERT_EQ(bursts.size(), 2u);
+  const auto pitch = [&](size_t from, size_t to) {
+    std::vector<double> crossings;
+    for (size_t i = from + 1; i < to; ++i) {
+      if ((s[i - 1] < 0) != (s[i] < 0)) {
+        crossings.push_back(static_cast<double>(i - 1) +
+                            static_cast<double>(s[i - 1]) / (s[i - 1] - s[i]));
+      }
+    }
+    if (crossings.size() < 3) return 0.0;
+    return 48000.0 * static_cast<double>(crossings.size() - 1) / 2.0 /
+           (crossings.back() - crossings.front());
+  };
+
+  const Burst enter = bursts[0];
+  EXPECT_NEAR(static_cast<double>(enter.end - enter.first), 11 * per_unit, 1.5);  // 28.3 ms
+  EXPECT_NEAR(pitch(enter.first, enter.end), 1000.0, 5.0);
+
+  const Burst chirp = bursts[1];  // one burst: the five tones follow each other without a gap
+  EXPECT_NEAR(static_cast<double>(chirp.end - chirp.first), 35 * per_unit, 1.5);
+  const int pitches[] = {999, 899, 799, 699, 599};
+  for (int k = 0; k < 5; ++k) {
+    const auto from = chirp.first + static_cast<size_t>(7 * k * per_unit) + 30;
+    const auto to = chirp.first + static_cast<size_t>(7 * (k + 1) * per_unit) - 30;
+    EXPECT_NEAR(pitch(from, to), pitches[k], pitches[k] * 0.01) << "chirp tone " << k + 1;
+  }
+}
+
+TEST_F(WindowPlatformTest, MutedTheQueueStillEmptiesOnTimeInSilence) {
+  WindowOptions options;
+  options.mute = true;
+  WindowPlatform& p = open(options);
+  p.attach_tone_feed(queue_);
+  queue_.push(note(1000, 200));  // about half a second
+  p.tones_queued();
+  const auto start = std::chrono::steady_clock::now();
+  play_out(queue_, 1024);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400));
+  for (const int16_t sample : recorded())
+    ASSERT_EQ(sample, 0);
+}
+
+TEST_F(WindowPlatformTest, WithoutASoundDeviceTheQueueStillEmptiesOnTime) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  ::testing::internal::CaptureStderr();
+  WindowPlatform& p = open();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(p.has_sound_device());
+  EXPECT_NE(said.find("no sound device"), std::string::npos) << said;
+  EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
+
+  p.attach_tone_feed(queue_);
+  queue_.push(note(1000, 11));
+  queue_.push(note(500, 2000));  // about 5 s
+  p.tones_queued();
+  wait_until([&] { return queue_.size() == 1; });  // the first tone has been played out
+  p.wait_for_key(100);
+  EXPECT_EQ(queue_.size(), 1);  // ... and the long one is still sounding
+}
+
+TEST_F(WindowPlatformTest, ShowsTheScreenAtFourByThreeWithTheBorderAroundIt) {
+  WindowOptions options;
+  options.scale = 4;  // 1280 x 960
+  WindowPlatform& p = open(options);
+  Frame frame;
+  frame.border = 3;  // cyan
+  for (Cell& cell : frame.cells)
+    cell = {' ', 0x20};             // green background
+  frame.cell(1, 1) = {0xDB, 0x2F};  // a full white block at the top left
+  ++frame.revision;
+  p.attach_frame(frame);
+  p.wait_for_key(50);
+
+  SDL_Surface* surface = SDL_GetWindowSurface(p.window());
+  ASSERT_NE(surface, nullptr);
+  ASSERT_EQ(surface->w, 1280);
+  ASSERT_EQ(surface->h, 960);
+  const auto rgb = [&](int x, int y) {
+    Uint32 pixel = 0;
+    std::memcpy(&pixel,
+                static_cast<uint8_t*>(surface->pixels) + y * surface->pitch +
+                    x * surface->format->BytesPerPixel,
+                surface->format->BytesPerPixel);
+    Uint8 r, g, b;
+    SDL_GetRGB(pixel, surface->format, &r, &g, &b);
+    return Rgb{r, g, b};
+  };
+  const Rgb cyan{0x00, 0xAA, 0xAA}, green{0x00, 0xAA, 0x00}, white{0xFF, 0xFF, 0xFF};
+  // The picture is 1200 x 900 at (40, 30): a cell is 15 x 36 pixels.
+  EXPECT_EQ(rgb(10, 10), cyan);
+  EXPECT_EQ(rgb(39, 500), cyan);
+  EXPECT_EQ(rgb(1245, 940), cyan);
+  EXPECT_EQ(rgb(47, 47), white);
+  EXPECT_EQ(rgb(40 + 15 + 7, 30 + 18), green);
+  EXPECT_EQ(rgb(1200, 900), green);
+
+  // A changed cell shows at the next present; the border goes with the colour.
+  frame.cell(25, 80) = {0xDB, 0x2F};
+  frame.border = 4;
+  ++frame.revision;
+  p.wait_for_key(50);
+  surface = SDL_GetWindowSurface(p.window());
+  EXPECT_EQ(rgb(1230, 910), white);
+  EXPECT_EQ(rgb(10, 10), (Rgb{0xAA, 0x00, 0x00}));
+}
+
+TEST_F(WindowPlatformTest, CtrlF5SavesAScreenshotInTheCurrentDirectory) {
+  WindowPlatform& p = open();
+  Frame frame;
+  p.attach_frame(frame);
+  const fs::path here = fs::current_path();
+  fs::current_path(dir_);
+  ::testing::internal::CaptureStderr();
+  push_key(SDLK_F5, KMOD_LCTRL);
+  push_key(SDLK_F5, KMOD_LCTRL);  // twice in the same second: a second file, not overwritten
+  const std::optional<KeyEvent> key = p.next_key();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  fs::current_path(here);
+  EXPECT_FALSE(key.has_value());  // the program never sees it
+
+  std::vector<fs::path> shots;
+  for (const auto& entry : fs::directory_iterator(dir_)) {
+    if (entry.path().extension() == ".png") shots.push_back(entry.path());
+  }
+  ASSERT_EQ(shots.size(), 2u);
+  for (const fs::path& shot : shots) {
+    EXPECT_EQ(shot.filename().string().rfind("verdanis-", 0), 0u) << shot;
+    EXPECT_NE(said.find(shot.filename().string()), std::string::npos) << said;
+    std::ifstream in(shot, std::ios::binary);
+    char signature[8] = {};
+    in.read(signature, 8);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+  }
+}
+
+}  // namespace
+}  // namespace verdanis::platform

@@ -1,0 +1,181 @@
+// The square-wave synthesiser of the window's audio: unit timing on the timer's clock, joined
+// tones, and a queue that empties on time whether or not anything is heard.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "console/sound_queue.hpp"
+#include "platform/sdl/tone_synth.hpp"
+
+namespace verdanis::platform {
+namespace {
+
+constexpr int16_t kAmplitude = 6000;
+
+SoundEntry note(int frequency, uint32_t units) {
+  return {SoundEntry::Kind::Note, frequency, units};
+}
+
+// Exact sample length of `units` at `rate`, as a real number.
+double samples_for(double units, int rate) {
+  return units * static_cast<double>(kTimerClocksPerUnit) * rate / kTimerClockHz;
+}
+
+// Renders `total` samples in buffers of `buffer` samples, as the audio device would ask.
+std::vector<int16_t> render(ToneSynth& synth, ToneFeed& feed, size_t total, size_t buffer,
+                            bool muted = false) {
+  std::vector<int16_t> out(total);
+  for (size_t at = 0; at < total; at += buffer) {
+    synth.render(&feed, std::span(out).subspan(at, std::min(buffer, total - at)), muted);
+  }
+  return out;
+}
+
+struct Burst {
+  size_t first = 0;
+  size_t end = 0;  // one past the last sounding sample
+};
+
+// Sounding stretches, split where more than `gap` samples in a row are silent. A tone's first
+// sample is its rising edge at zero, so a burst found from `first` began at `first - 1`.
+std::vector<Burst> bursts(const std::vector<int16_t>& s, size_t gap = 1) {
+  std::vector<Burst> found;
+  size_t quiet = gap + 1;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != 0) {
+      if (quiet > gap) found.push_back({i, i + 1});
+      found.back().end = i + 1;
+      quiet = 0;
+    } else {
+      ++quiet;
+    }
+  }
+  return found;
+}
+
+// Frequency from the sign changes between samples `first` and `end`.
+double frequency(const std::vector<int16_t>& s, size_t first, size_t end, int rate) {
+  std::vector<double> crossings;
+  for (size_t i = first + 1; i < end; ++i) {
+    if ((s[i - 1] < 0) != (s[i] < 0)) {
+      // Where the line between the two samples crosses zero.
+      crossings.push_back(static_cast<double>(i - 1) +
+                          static_cast<double>(s[i - 1]) / (s[i - 1] - s[i]));
+    }
+  }
+  if (crossings.size() < 3) return 0.0;
+  const double half_periods = static_cast<double>(crossings.size() - 1);
+  return rate * half_periods / 2.0 / (crossings.back() - crossings.front());
+}
+
+TEST(ToneSynth, ToneLastsItsUnitsOnTheTimerClockAtAnySampleRate) {
+  for (const int rate : {48000, 44100, 22050}) {
+    SoundQueue queue;
+    queue.push(note(1000, 11));  // the main menu's ENTER tone
+    ToneSynth synth(rate, kAmplitude);
+    const auto out = render(synth, queue, static_cast<size_t>(rate) / 10, 512);
+    const auto found = bursts(out);
+    ASSERT_EQ(found.size(), 1u) << rate;
+    const double length = static_cast<double>(found[0].end - found[0].first + 1);
+    EXPECT_NEAR(length, samples_for(11, rate), 1.5) << rate;
+    EXPECT_NEAR(frequency(out, found[0].first, found[0].end, rate), 1000.0, 5.0) << rate;
+    EXPECT_TRUE(queue.empty());
+  }
+}
+
+TEST(ToneSynth, ManyShortTonesDoNotDriftFromTheirTotalLength) {
+  // 38 tones of 1 unit (123.58 samples each at 48 kHz): rounding each one to whole samples
+  // would be off by tens of samples at the end.
+  SoundQueue queue;
+  for (int i = 0; i < SoundQueue::kCapacity; ++i)
+    queue.push(note(i % 2 ? 2000 : 3000, 1));
+  ToneSynth synth(48000, kAmplitude);
+  const auto out = render(synth, queue, 9000, 512);
+  const auto found = bursts(out);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_NEAR(static_cast<double>(found[0].end - found[0].first + 1),
+              samples_for(SoundQueue::kCapacity, 48000), 1.5);
+}
+
+TEST(ToneSynth, ChirpTonesFollowEachOtherWithoutGapsAtTheirOwnPitch) {
+  SoundQueue queue;
+  const int pitches[] = {999, 899, 799, 699, 599};
+  for (const int f : pitches)
+    queue.push(note(f, 7));
+  ToneSynth synth(48000, kAmplitude);
+  const auto out = render(synth, queue, 8000, 512);
+  // One unbroken burst: no silence between the tones.
+  const auto found = bursts(out);
+  ASSERT_EQ(found.size(), 1u);
+  const size_t start = found[0].first - 1;
+  EXPECT_NEAR(static_cast<double>(found[0].end - start), samples_for(35, 48000), 1.5);
+  for (int k = 0; k < 5; ++k) {
+    const auto from = start + static_cast<size_t>(std::ceil(samples_for(7 * k, 48000)));
+    const auto to = start + static_cast<size_t>(samples_for(7 * (k + 1), 48000));
+    EXPECT_NEAR(frequency(out, from + 30, to - 30, 48000), pitches[k], pitches[k] * 0.01) << k;
+  }
+}
+
+TEST(ToneSynth, OutputDoesNotDependOnTheDeviceBufferSize) {
+  // Tones cut at every buffer boundary must join exactly as if rendered in one piece: phase
+  // and unit positions carry over.
+  const auto play = [](size_t buffer) {
+    SoundQueue queue;
+    queue.push(note(440, 150));
+    queue.push(note(0, 19));
+    queue.push(note(523, 106));
+    queue.push(note(523, 7));
+    ToneSynth synth(48000, kAmplitude);
+    return render(synth, queue, 48000, buffer);
+  };
+  const auto whole = play(48000);
+  EXPECT_EQ(play(512), whole);
+  EXPECT_EQ(play(7), whole);
+}
+
+TEST(ToneSynth, SilentCasesStillEmptyTheQueueOnTime) {
+  struct Case {
+    const char* what;
+    int frequency;
+    bool muted;
+  } cases[] = {
+      {"muted", 1000, true},
+      {"a rest", 0, false},
+      {"a pitch above what the sample rate can carry", 32767, false},
+  };
+  for (const Case& c : cases) {
+    SoundQueue heard;
+    SoundQueue silent;
+    heard.push(note(1000, 11));
+    silent.push(note(c.frequency, 11));
+    ToneSynth a(48000, kAmplitude);
+    ToneSynth b(48000, kAmplitude);
+    for (int buffer = 0; buffer < 4; ++buffer) {
+      render(a, heard, 512, 512);
+      const auto out = render(b, silent, 512, 512, c.muted);
+      EXPECT_EQ(silent.size(), heard.size()) << c.what << ", buffer " << buffer;
+      for (const int16_t s : out)
+        ASSERT_EQ(s, 0) << c.what;
+    }
+    EXPECT_TRUE(silent.empty()) << c.what;
+  }
+}
+
+TEST(ToneSynth, ATonePushedAfterSilenceStartsWithTheNextBuffer) {
+  SoundQueue queue;
+  ToneSynth synth(48000, kAmplitude);
+  const auto idle = render(synth, queue, 2048, 512);
+  for (const int16_t s : idle)
+    ASSERT_EQ(s, 0);
+  queue.push(note(400, 2));  // the key click: about 5 ms
+  const auto out = render(synth, queue, 1024, 512);
+  const auto found = bursts(out);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_LE(found[0].first, 2u);
+  EXPECT_NEAR(static_cast<double>(found[0].end - found[0].first + 1), samples_for(2, 48000), 1.5);
+}
+
+}  // namespace
+}  // namespace verdanis::platform
