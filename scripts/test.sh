@@ -14,6 +14,6 @@ run() {  # run NAME CMAKE-ARGS...
   (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 300)
 }
 
-run check -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run check -DCMAKE_BUILD_TYPE=Release
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run sanitize -DCMAKE_BUILD_TYPE=Debug -DVERDANIS_SANITIZE=ON

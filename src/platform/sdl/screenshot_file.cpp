@@ -20,8 +20,12 @@ std::string screenshot_name(const LocalTime& time, int attempt) {
                 time.month % 100, time.day % 100, static_cast<int>(second / 3600),
                 static_cast<int>(second / 60 % 60), static_cast<int>(second % 60));
   std::string result = name;
-  if (attempt > 1) result += "-" + std::to_string(attempt);
-  return result + ".png";
+  if (attempt > 1) {
+    result += '-';
+    result += std::to_string(attempt);
+  }
+  result += ".png";
+  return result;
 }
 
 std::string save_screenshot(const Frame& frame, const LocalTime& time, const std::string& dir) {
