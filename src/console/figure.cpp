@@ -1,7 +1,7 @@
 // Figure strings: a pen language that draws from the last point with short relative moves.
+#include "console/command_reader.hpp"
 #include "console/console.hpp"
 #include "console/figure_pen.hpp"
-#include "console/figure_reader.hpp"
 #include "console/fill_region.hpp"
 #include "console/line_stepper.hpp"
 #include "console/primitive_rules.hpp"
@@ -9,8 +9,6 @@
 namespace verdanis {
 
 namespace {
-
-using figure::FigureError;
 
 // The eight compass moves: the letter and the unit vector (y downwards).
 struct CompassMove {
@@ -25,21 +23,24 @@ constexpr CompassMove kCompassMoves[] = {
 constexpr int kLargestScale = 255;
 constexpr int kLargestTurn = 360;  // degrees, either way
 
+// A real too big for the pen is an overflow; a text where a number stands is refused.
+constexpr ReferenceRules kFigureReferences{kOverflow, kInvalidCall, false};
+
 class FigureRun {
  public:
   FigureRun(Screen& screen, const CommandText& text)
-      : screen_(screen), g_(screen.graphics), in_(text) {}
+      : screen_(screen), g_(screen.graphics), in_(text.bytes(), text, kFigureReferences) {}
 
   bool changed() const { return changed_; }
 
-  // Carries out the commands in order; throws FigureError at the first bad one.
+  // Carries out the commands in order; throws CommandError at the first bad one.
   void run() {
     while (!in_.at_end())
       command(in_.take());
   }
 
  private:
-  void command(char letter) {
+  void command(int letter) {
     for (const CompassMove& m : kCompassMoves) {
       if (m.letter == letter) {
         const int n = in_.number().value_or(1);
@@ -63,7 +64,7 @@ class FigureRun {
         return;
       case 'S': {
         const int n = in_.required_number();
-        if (n < 1 || n > kLargestScale) throw FigureError{kInvalidCall};
+        if (n < 1 || n > kLargestScale) throw CommandError{kInvalidCall};
         state.scale = static_cast<uint8_t>(n);
         return;
       }
@@ -74,25 +75,25 @@ class FigureRun {
         paint();
         return;
       default:
-        throw FigureError{kInvalidCall};
+        throw CommandError{kInvalidCall};
     }
   }
 
   // M with a sign: a move by (x, y). Without a sign it would be a move to a point, which
   // this program's strings never use.
   void relative_move() {
-    if (!in_.sign_follows()) throw FigureError{kInvalidCall};
+    if (!in_.sign_follows()) throw CommandError{kInvalidCall};
     const int x = in_.required_number();
-    if (!in_.take_if(',') || in_.at_end()) throw FigureError{kInvalidCall};
+    if (!in_.take_if(',') || in_.at_end()) throw CommandError{kInvalidCall};
     const int y = in_.number().value_or(1);
     move(x, y);
   }
 
   // TA n: only the turn by an angle is offered.
   void turn() {
-    if (in_.at_end() || in_.take() != 'A' || in_.at_end()) throw FigureError{kInvalidCall};
+    if (in_.take() != 'A' || in_.at_end()) throw CommandError{kInvalidCall};
     int degrees = in_.number().value_or(0);
-    if (degrees < -kLargestTurn || degrees > kLargestTurn) throw FigureError{kInvalidCall};
+    if (degrees < -kLargestTurn || degrees > kLargestTurn) throw CommandError{kInvalidCall};
     if (degrees < 0) degrees += 360;
     figure::set_turn(g_.figure, degrees);
   }
@@ -105,7 +106,7 @@ class FigureRun {
     const Point from = g_.last_point;
     const int64_t tx = from.x + step.dx;
     const int64_t ty = from.y + step.dy;
-    if (!fits_16_bits(tx) || !fits_16_bits(ty)) throw FigureError{kOverflow};
+    if (!fits_16_bits(tx) || !fits_16_bits(ty)) throw CommandError{kOverflow};
     const Point to{static_cast<int>(tx), static_cast<int>(ty)};
     if (state.prefix != FigureState::Prefix::Blind) {
       changed_ |= raster::draw_segment(screen_.frame, viewport_rect(g_),
@@ -121,9 +122,9 @@ class FigureRun {
 
   // P f,b: fills round the pen with colour f up to colour b; the pen stays where it is.
   void paint() {
-    if (in_.at_end()) throw FigureError{kInvalidCall};
+    if (in_.at_end()) throw CommandError{kInvalidCall};
     const uint8_t fill = colour_bit(in_.number().value_or(0));
-    if (!in_.take_if(',') || in_.at_end()) throw FigureError{kInvalidCall};
+    if (!in_.take_if(',') || in_.at_end()) throw CommandError{kInvalidCall};
     const uint8_t border = colour_bit(in_.number().value_or(0));
     const Point seed = g_.last_point;
     if (!g_.inside(seed.x, seed.y)) return;
@@ -132,13 +133,13 @@ class FigureRun {
     const raster::FillOutcome outcome =
         raster::fill_region(screen_.frame, viewport_rect(g_), seed, paint_with, border);
     changed_ |= outcome.changed;
-    if (outcome.queue_full) throw FigureError{kOutOfMemory};
+    if (outcome.queue_full) throw CommandError{kOutOfMemory};
     g_.drawing_colour = fill;
   }
 
   Screen& screen_;
   GraphicsState& g_;
-  figure::FigureReader in_;
+  CommandReader in_;
   bool changed_ = false;
 };
 
@@ -155,7 +156,7 @@ void Console::run_figure(const CommandText& text) {
   int error = 0;
   try {
     run.run();
-  } catch (const figure::FigureError& e) {
+  } catch (const CommandError& e) {
     error = e.number;
   }
   if (run.changed()) screen_.touched();

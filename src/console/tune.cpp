@@ -1,17 +1,17 @@
-// Tunes: the reader of the tune language and play_tune.
+// Tunes: the player of the tune language and play_tune.
 //
 // A tune is read command by command and every note is queued as soon as it is read, so the
 // first notes sound while the rest is still being read. X plays a string variable and then
 // goes on after its reference; the strings in play are kept on a small stack.
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <variant>
+#include <vector>
 
+#include "console/command_reader.hpp"
 #include "console/console.hpp"
 
 namespace verdanis {
@@ -28,14 +28,12 @@ constexpr std::array<int, 7> kLetterSemitone = {9, 11, 0, 2, 4, 5, 7};
 constexpr int kMinLength = 1, kMaxLength = 64;
 constexpr int kMinTempo = 32, kMaxTempo = 255;
 constexpr int kMaxNoteNumber = 84;          // 1 = C of octave 0; 0 is a pause
-constexpr int kMaxStrings = 6;              // the tune itself and the strings X opens inside it
+constexpr size_t kMaxStrings = 6;           // the tune itself and the strings X opens inside it
 constexpr int64_t kWholeNoteUnits = 96000;  // units of a whole note at tempo 1
 // More dots than this do not change the integer duration any more.
 constexpr int kDotsThatCount = 30;
-constexpr int kEnd = -1;
 
-constexpr uint8_t kIntType = 2, kStringType = 3, kFloatType = 4, kDoubleType = 8;
-constexpr uint8_t kFirstBadType = 9;
+constexpr uint8_t kStringType = 3;
 
 // Frequency of a semitone (0 = C) in an octave, halves rounded up.
 int note_frequency(int octave, int semitone) {
@@ -55,155 +53,49 @@ uint32_t note_units(int tempo, int length, int dots) {
   return static_cast<uint32_t>(numerator / denominator);
 }
 
-class TuneReader {
+// A real too big for 16 bits is out of range like any number; a text is the wrong type.
+constexpr ReferenceRules kTuneReferences{kInvalidCall, kTypeMismatch, true};
+
+class TunePlayer {
  public:
   using Sink = std::function<void(const SoundEntry&)>;
 
-  TuneReader(const CommandText& text, TuneSettings& settings, Sink sink)
+  TunePlayer(const CommandText& text, TuneSettings& settings, Sink sink)
       : text_(text), settings_(settings), sink_(std::move(sink)) {
-    strings_[0] = {text.bytes(), 0};
+    strings_.emplace_back(text.bytes(), text, kTuneReferences);
   }
 
   // Reads the whole tune; returns 0, or the failure number of the command that failed.
   int run() {
-    for (;;) {
-      const int c = next();
-      if (c == kEnd) {
-        if (depth_ == 1) return 0;
-        --depth_;  // the string of an X is done: go on after its reference
-        continue;
+    try {
+      for (;;) {
+        if (in().at_end()) {
+          if (strings_.size() == 1) return 0;
+          strings_.pop_back();  // the string of an X is done: go on after its reference
+          continue;
+        }
+        command(in().take());
       }
-      const int failure = command(c);
-      if (failure != 0) return failure;
+    } catch (const CommandError& e) {
+      return e.number;
     }
   }
 
  private:
-  struct Source {
-    std::string_view bytes;
-    size_t pos = 0;
-  };
-  // A number read from the text, or why there is none.
-  struct Number {
-    int value = 0;
-    bool present = false;
-    int failure = 0;
-  };
+  CommandReader& in() { return strings_.back(); }
 
-  Source& source() { return strings_[static_cast<size_t>(depth_ - 1)]; }
-
-  static bool is_blank(char c) { return c == ' ' || c == '\t'; }
-  void skip_blanks() {
-    Source& s = source();
-    while (s.pos < s.bytes.size() && is_blank(s.bytes[s.pos]))
-      ++s.pos;
-  }
-  // The next character, blanks skipped and letters in capitals, without taking it.
-  int peek() {
-    skip_blanks();
-    const Source& s = source();
-    if (s.pos >= s.bytes.size()) return kEnd;
-    const auto c = static_cast<unsigned char>(s.bytes[s.pos]);
-    return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
-  }
-  int next() {
-    const int c = peek();
-    if (c != kEnd) ++source().pos;
-    return c;
-  }
-  bool take_if(int c) {
-    if (peek() != c) return false;
-    ++source().pos;
-    return true;
-  }
   static bool is_digit(int c) { return c >= '0' && c <= '9'; }
 
-  // The variable of a 3-byte reference at the reading position: a type byte, then the
-  // locator, low byte first. Sets `failure` and returns nullptr when it names none.
-  const VarRef* reference(uint8_t& type, int& failure) {
-    skip_blanks();
-    Source& s = source();
-    if (s.bytes.size() - s.pos < 3) {
-      failure = kInvalidCall;
-      return nullptr;
-    }
-    type = static_cast<uint8_t>(s.bytes[s.pos]);
-    const auto locator = static_cast<uint16_t>(static_cast<uint8_t>(s.bytes[s.pos + 1]) |
-                                               static_cast<uint8_t>(s.bytes[s.pos + 2]) << 8);
-    s.pos += 3;
-    const VarRef* var = type < kFirstBadType ? text_.var(locator) : nullptr;
-    if (var == nullptr) failure = kInvalidCall;
-    return var;
-  }
-
-  // The value of a numeric variable, rounded to an integer (halves to even). Values beyond
-  // 16 bits would wrap into something the tune never asked for, so they fail like any
-  // number out of range.
-  static Number reference_value(const VarRef& var) {
-    double v = 0;
-    switch (var.type_byte()) {
-      case kIntType:
-        return {*std::get<const int16_t*>(var.target()), true, 0};
-      case kFloatType:
-        v = *std::get<const float*>(var.target());
-        break;
-      case kDoubleType:
-        v = *std::get<const double*>(var.target());
-        break;
-      default:  // a string where a number stands
-        return {0, false, kTypeMismatch};
-    }
-    const double rounded = std::nearbyint(v);
-    if (!(rounded >= INT16_MIN && rounded <= INT16_MAX)) return {0, false, kInvalidCall};
-    return {static_cast<int>(rounded), true, 0};
-  }
-
-  // An optional sign (when `signed_ok`), then up to four digits or "=" and a reference; a
-  // ";" right after the number goes with it. A fifth digit is accepted only as the last
-  // character of the string.
-  Number number(bool signed_ok) {
-    Number n;
-    int sign = 1;
-    bool had_sign = false;
-    if (signed_ok && (peek() == '+' || peek() == '-')) {
-      sign = next() == '-' ? -1 : 1;
-      had_sign = true;
-    }
-    if (take_if('=')) {
-      uint8_t type = 0;
-      const VarRef* var = reference(type, n.failure);
-      if (var == nullptr) return n;
-      if (type != var->type_byte()) return {0, false, kInvalidCall};
-      n = reference_value(*var);
-      if (!n.present) return n;
-    } else if (is_digit(peek())) {
-      int digits = 0;
-      while (is_digit(peek())) {
-        n.value = n.value * 10 + (next() - '0');
-        if (++digits == 5 && peek() != kEnd) return {0, false, kInvalidCall};
-      }
-      n.present = true;
-    } else {
-      if (had_sign) n.failure = kInvalidCall;  // a sign without its number
-      return n;
-    }
-    n.value *= sign;
-    take_if(';');
-    return n;
-  }
-
   // A number that must be there and lie in [low, high].
-  Number required(int low, int high) {
-    Number n = number(true);
-    if (n.failure == 0 && (!n.present || n.value < low || n.value > high)) {
-      n.failure = kInvalidCall;
-    }
+  int required(int low, int high) {
+    const int n = in().required_number();
+    if (n < low || n > high) throw CommandError{kInvalidCall};
     return n;
   }
 
   int dots() {
     int count = 0;
-    while (take_if('.'))
+    while (in().take_if('.'))
       ++count;
     return count;
   }
@@ -239,29 +131,23 @@ class TuneReader {
     queue(SoundEntry::Kind::Gap, 0, gap);
   }
 
-  // A letter note: an optional sharp or flat, an optional length, dots.
-  int letter_note(int letter) {
+  // A letter note: an optional sharp or flat, an optional length without a sign, dots.
+  void letter_note(int letter) {
     int semitone = kLetterSemitone[static_cast<size_t>(letter - 'A')];
-    if (take_if('#') || take_if('+')) {
-      if (letter == 'B' || letter == 'E') return kInvalidCall;
+    if (in().take_if('#') || in().take_if('+')) {
+      if (letter == 'B' || letter == 'E') throw CommandError{kInvalidCall};
       ++semitone;
-    } else if (take_if('-')) {
-      if (letter == 'C' || letter == 'F') return kInvalidCall;
+    } else if (in().take_if('-')) {
+      if (letter == 'C' || letter == 'F') throw CommandError{kInvalidCall};
       --semitone;
     }
     int length = settings_.length;
-    if (is_digit(peek()) || peek() == '=') {
-      const Number n = number(false);
-      if (n.failure != 0) return n.failure;
-      if (n.value < kMinLength || n.value > kMaxLength) return kInvalidCall;
-      length = n.value;
-    }
+    if (is_digit(in().peek()) || in().peek() == '=') length = required(kMinLength, kMaxLength);
     note(note_frequency(settings_.octave, semitone), length, dots());
-    return 0;
   }
 
-  int articulation_or_mode() {
-    switch (next()) {
+  void articulation_or_mode() {
+    switch (in().take()) {
       case 'L':
         settings_.articulation = TuneSettings::Articulation::Legato;
         break;
@@ -278,80 +164,77 @@ class TuneReader {
         settings_.background = true;
         break;
       default:
-        return kInvalidCall;
+        throw CommandError{kInvalidCall};
     }
-    return 0;
   }
 
-  int substring() {
-    uint8_t type = 0;
-    int failure = 0;
-    const VarRef* var = reference(type, failure);
-    if (var == nullptr) return failure;
-    if (var->type_byte() != kStringType) return kTypeMismatch;
-    if (type != kStringType) return kInvalidCall;
-    if (depth_ == kMaxStrings) return kOutOfMemory;
-    strings_[static_cast<size_t>(depth_++)] = {*std::get<const std::string*>(var->target()), 0};
-    return 0;
+  // X: plays a string variable; a ";" after its reference is not taken with it.
+  void substring() {
+    const Reference ref = in().reference();
+    if (ref.var.type_byte() != kStringType) throw CommandError{kTypeMismatch};
+    if (ref.written_type != kStringType) throw CommandError{kInvalidCall};
+    if (strings_.size() == kMaxStrings) throw CommandError{kOutOfMemory};
+    strings_.emplace_back(*std::get<const std::string*>(ref.var.target()), text_, kTuneReferences);
   }
 
-  int command(int c) {
-    if (c >= 'A' && c <= 'G') return letter_note(c);
-    Number n;
+  void command(int c) {
+    if (c >= 'A' && c <= 'G') {
+      letter_note(c);
+      return;
+    }
     switch (c) {
       case 'L':
-        n = required(kMinLength, kMaxLength);
-        if (n.failure == 0) settings_.length = n.value;
-        return n.failure;
+        settings_.length = required(kMinLength, kMaxLength);
+        return;
       case 'T':
-        n = required(kMinTempo, kMaxTempo);
-        if (n.failure == 0) settings_.tempo = n.value;
-        return n.failure;
+        settings_.tempo = required(kMinTempo, kMaxTempo);
+        return;
       case 'O':
-        n = required(0, kTopOctaveNumber);
-        if (n.failure == 0) settings_.octave = n.value;
-        return n.failure;
-      case 'N':
-        n = required(0, kMaxNoteNumber);
-        if (n.failure != 0) return n.failure;
-        if (n.value == 0) {
+        settings_.octave = required(0, kTopOctaveNumber);
+        return;
+      case 'N': {
+        const int n = required(0, kMaxNoteNumber);
+        if (n == 0) {
           pause(settings_.length, dots());
         } else {
-          note(note_frequency((n.value - 1) / 12, (n.value - 1) % 12), settings_.length, dots());
+          note(note_frequency((n - 1) / 12, (n - 1) % 12), settings_.length, dots());
         }
-        return 0;
-      case 'P':
-        n = required(kMinLength, kMaxLength);
-        if (n.failure == 0) pause(n.value, dots());
-        return n.failure;
+        return;
+      }
+      case 'P': {
+        const int length = required(kMinLength, kMaxLength);
+        pause(length, dots());
+        return;
+      }
       case '<':
         if (settings_.octave > 0) --settings_.octave;
-        return 0;
+        return;
       case '>':
         if (settings_.octave < kTopOctaveNumber) ++settings_.octave;
-        return 0;
+        return;
       case 'M':
-        return articulation_or_mode();
+        articulation_or_mode();
+        return;
       case 'X':
-        return substring();
+        substring();
+        return;
       default:
-        return kInvalidCall;
+        throw CommandError{kInvalidCall};
     }
   }
 
   const CommandText& text_;
   TuneSettings& settings_;
   Sink sink_;
-  std::array<Source, kMaxStrings> strings_{};
-  int depth_ = 1;
+  std::vector<CommandReader> strings_;  // the tune and the X strings open inside it
 };
 
 }  // namespace
 
 void Console::play_tune(const CommandText& tune) {
   Operation op(*this);
-  TuneReader reader(tune, tune_, [this](const SoundEntry& entry) { queue_sound(entry); });
-  const int failure = reader.run();
+  TunePlayer player(tune, tune_, [this](const SoundEntry& entry) { queue_sound(entry); });
+  const int failure = player.run();
   if (failure != 0) {
     raise(failure);
     op.done();
