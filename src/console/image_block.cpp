@@ -1,5 +1,8 @@
 // Copying rectangles between the graphics screen and image blocks.
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 
 #include "console/console.hpp"
 #include "console/image_block_format.hpp"
@@ -20,29 +23,61 @@ bool known_action(PutAction action) {
   return code >= static_cast<int>(PutAction::Or) && code <= static_cast<int>(PutAction::Xor);
 }
 
+// The screen keeps one byte a pixel (0 or 1), the block one bit, bit 7 leftmost. Eight pixels
+// are moved at a time as one 64-bit word whose lowest byte is the leftmost pixel.
+static_assert(std::endian::native == std::endian::little);
+constexpr uint64_t kOnes = 0x0101010101010101ULL;
+
+constexpr std::array<uint64_t, 256> make_spread() {
+  std::array<uint64_t, 256> table{};
+  for (int b = 0; b < 256; ++b) {
+    for (int k = 0; k < 8; ++k)
+      table[b] |= static_cast<uint64_t>((b >> (7 - k)) & 1) << (8 * k);
+  }
+  return table;
+}
+constexpr std::array<uint64_t, 256> kSpread = make_spread();
+
+uint64_t load8(const uint8_t* p) {
+  uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+void store8(uint8_t* p, uint64_t v) {
+  std::memcpy(p, &v, sizeof v);
+}
+// Eight pixels of 0 or 1 packed into one byte, the first pixel in bit 7.
+uint8_t pack8(uint64_t pixels) {
+  return static_cast<uint8_t>((pixels * 0x8040201008040201ULL) >> 56);
+}
+
 // Combines the block's rows into the screen from (x, y); the caller has checked that the whole
-// rectangle lies on the screen and inside the block's bytes. Returns whether a pixel changed.
+// rectangle lies on the screen and inside the block's bytes. `combine` works on words of eight
+// pixels. Returns whether a pixel changed.
 template <typename Combine>
 bool combine_rows(platform::Frame& frame, std::span<const uint8_t> bytes, block::Shape shape, int x,
                   int y, Combine combine) {
   const size_t stride = block::row_bytes(shape.width);
   const size_t whole_bytes = shape.width / 8;
-  uint8_t changed = 0;
-  const auto put_bit = [&](uint8_t& target, uint8_t bit) {
-    const uint8_t result = combine(target, bit);
-    changed |= static_cast<uint8_t>(result ^ target);
-    target = result;
-  };
+  uint64_t changed = 0;
   for (size_t row = 0; row < shape.height; ++row) {
     const uint8_t* source = bytes.data() + block::kHeaderBytes + row * stride;
     uint8_t* target = &frame.pixel(x, y + static_cast<int>(row));
     for (size_t j = 0; j < whole_bytes; ++j, target += 8) {
-      const uint8_t byte = source[j];
-      for (int k = 0; k < 8; ++k)
-        put_bit(target[k], (byte >> (7 - k)) & 1);
+      const uint64_t old = load8(target);
+      const uint64_t result = combine(old, kSpread[source[j]]);
+      changed |= result ^ old;
+      store8(target, result);
     }
-    for (size_t i = 0; i < shape.width % 8; ++i)
-      put_bit(target[i], (source[whole_bytes] >> (7 - i)) & 1);
+    if (shape.width % 8 == 0) continue;
+    // The last pixels of the row one at a time: the padding bits are not used.
+    const uint64_t tail = kSpread[source[whole_bytes]];
+    for (size_t i = 0; i < shape.width % 8; ++i) {
+      const uint64_t old = target[i];
+      const uint64_t result = combine(old, (tail >> (8 * i)) & 1) & 1;
+      changed |= result ^ old;
+      target[i] = static_cast<uint8_t>(result);
+    }
   }
   return changed != 0;
 }
@@ -51,15 +86,16 @@ bool put_rows(platform::Frame& frame, std::span<const uint8_t> bytes, block::Sha
               int y, PutAction action) {
   switch (action) {
     case PutAction::Or:
-      return combine_rows(frame, bytes, shape, x, y, [](uint8_t s, uint8_t b) { return s | b; });
+      return combine_rows(frame, bytes, shape, x, y, [](uint64_t s, uint64_t b) { return s | b; });
     case PutAction::And:
-      return combine_rows(frame, bytes, shape, x, y, [](uint8_t s, uint8_t b) { return s & b; });
+      return combine_rows(frame, bytes, shape, x, y, [](uint64_t s, uint64_t b) { return s & b; });
     case PutAction::InvertedCopy:
-      return combine_rows(frame, bytes, shape, x, y, [](uint8_t, uint8_t b) { return b ^ 1; });
+      return combine_rows(frame, bytes, shape, x, y,
+                          [](uint64_t, uint64_t b) { return b ^ kOnes; });
     case PutAction::Copy:
-      return combine_rows(frame, bytes, shape, x, y, [](uint8_t, uint8_t b) { return b; });
+      return combine_rows(frame, bytes, shape, x, y, [](uint64_t, uint64_t b) { return b; });
     case PutAction::Xor:
-      return combine_rows(frame, bytes, shape, x, y, [](uint8_t s, uint8_t b) { return s ^ b; });
+      return combine_rows(frame, bytes, shape, x, y, [](uint64_t s, uint64_t b) { return s ^ b; });
   }
   return false;
 }
@@ -96,12 +132,8 @@ void Console::grab_block(Coord x1, Coord y1, Coord x2, Coord y2, ImageBuffer& bu
   for (size_t row = 0; row < shape.height; ++row) {
     uint8_t* target = bytes.data() + block::kHeaderBytes + row * stride;
     const uint8_t* source = &screen_.frame.pixel(left, top + static_cast<int>(row));
-    for (size_t j = 0; j < shape.width / 8; ++j, source += 8) {
-      uint8_t byte = 0;
-      for (int k = 0; k < 8; ++k)
-        byte = static_cast<uint8_t>(byte << 1 | (source[k] != 0));
-      target[j] = byte;
-    }
+    for (size_t j = 0; j < shape.width / 8; ++j, source += 8)
+      target[j] = pack8(load8(source));
     if (shape.width % 8 != 0) {  // the last byte's padding bits stay 0
       uint8_t byte = 0;
       for (size_t i = 0; i < shape.width % 8; ++i)
