@@ -15,5 +15,8 @@ run() {  # run NAME CMAKE-ARGS...
 }
 
 run check -DCMAKE_BUILD_TYPE=Release
+# The browser build's compiler, where it is installed: the console and screens must compile.
+if command -v em++ >/dev/null; then scripts/check-portable.sh build/check; fi
+
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run sanitize -DCMAKE_BUILD_TYPE=Debug -DVERDANIS_SANITIZE=ON
