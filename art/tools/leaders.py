@@ -130,15 +130,7 @@ def strokes(step, colour=1):
     _, x, y, text = step
     segs = [([(x, y)], 1)]  # the plot without a colour sets the start pixel white
     colour = 1
-    i = 0
-    while i < len(text):
-        c = text[i]
-        i += 1
-        j = i
-        while j < len(text) and text[j].isdigit():
-            j += 1
-        n = int(text[i:j]) if j > i else None
-        i = j
+    for c, n in commands(text):
         if c == "C":
             colour = n
         else:
@@ -160,7 +152,8 @@ def end_point(steps):
     return (x, y)
 
 
-def parse_moves(text):
+def commands(text):
+    """(letter, number or None) for each command of a figure string."""
     i = 0
     while i < len(text):
         c = text[i]
@@ -168,10 +161,14 @@ def parse_moves(text):
         j = i
         while j < len(text) and text[j].isdigit():
             j += 1
-        n = int(text[i:j]) if j > i else 1
+        yield c, (int(text[i:j]) if j > i else None)
         i = j
+
+
+def parse_moves(text):
+    for c, n in commands(text):
         if c in MOVES:
-            yield c, n
+            yield c, 1 if n is None else n
 
 
 def read_gray(path):

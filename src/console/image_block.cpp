@@ -149,13 +149,12 @@ void Console::grab_block(Coord x1, Coord y1, Coord x2, Coord y2, ImageBuffer& bu
 void Console::put_block(Coord x, Coord y, const ImageBuffer& buffer, PutAction action) {
   Operation op(*this);
   GraphicsState& g = screen_.graphics;
-  if (screen_.mode() != GraphicsMode || !known_action(action)) {
+  if (!known_action(action)) {
     raise(kInvalidCall);
     op.done();
     return;
   }
-  if (!fits_16_bits(x) || !fits_16_bits(y)) {
-    raise(kOverflow);
+  if (!graphics_call_ok({x, y})) {
     op.done();
     return;
   }

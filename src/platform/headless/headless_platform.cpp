@@ -49,21 +49,19 @@ LocalTime HeadlessPlatform::time_at(int64_t ms) const {
 }
 
 void HeadlessPlatform::press_at(int64_t ms, KeyEvent key) {
-  Action a{std::max(ms, now_ms_), Action::Kind::Key, key, {}, 0};
-  const auto at = std::upper_bound(timeline_.begin(), timeline_.end(), a.ms,
-                                   [](int64_t t, const Action& b) { return t < b.ms; });
-  timeline_.insert(at, std::move(a));
+  schedule({std::max(ms, now_ms_), Action::Kind::Key, key, {}, 0});
 }
 
 void HeadlessPlatform::call_at(int64_t ms, std::function<void()> action) {
-  Action a{std::max(ms, now_ms_), Action::Kind::Call, {}, std::move(action), 0};
-  const auto at = std::upper_bound(timeline_.begin(), timeline_.end(), a.ms,
-                                   [](int64_t t, const Action& b) { return t < b.ms; });
-  timeline_.insert(at, std::move(a));
+  schedule({std::max(ms, now_ms_), Action::Kind::Call, {}, std::move(action), 0});
 }
 
 void HeadlessPlatform::end_at(int64_t ms, int status) {
-  Action a{std::max(ms, now_ms_), Action::Kind::End, {}, {}, status};
+  schedule({std::max(ms, now_ms_), Action::Kind::End, {}, {}, status});
+}
+
+// After every action of the same time or earlier, so same-time actions keep their order.
+void HeadlessPlatform::schedule(Action a) {
   const auto at = std::upper_bound(timeline_.begin(), timeline_.end(), a.ms,
                                    [](int64_t t, const Action& b) { return t < b.ms; });
   timeline_.insert(at, std::move(a));

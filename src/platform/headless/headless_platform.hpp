@@ -64,6 +64,7 @@ class HeadlessPlatform : public Platform {
     std::function<void()> call;
     int status = 0;
   };
+  void schedule(Action a);
   void advance_to(int64_t ms);
   // Runs due actions in order; keys only (no calls) when `waiting` is false.
   void run_due_actions(bool waiting);
