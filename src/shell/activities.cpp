@@ -1,5 +1,7 @@
 #include "shell/activities.hpp"
 
+#include "lessons/lesson.hpp"
+#include "roots/roots.hpp"
 #include "shell/main_menu.hpp"
 #include "shell/quit.hpp"
 
@@ -7,11 +9,14 @@ namespace verdanis {
 
 void start_activity(Program& p, int item) {
   switch (item) {
-    case 4:
-      confirm_quit(p);
+    case 1:
+      start_lesson(p, Lesson::Bean);
+    case 2:
+      start_lesson(p, Lesson::Pea);
+    case 3:
+      show_plant_parts_page(p);
     default:
-      // The lessons and the roots lesson come back to the menu straight away for now.
-      return_to_main_menu();
+      confirm_quit(p);
   }
 }
 

@@ -1,16 +1,26 @@
 #include "shell/start_program.hpp"
 
+#include "shell/error_trap.hpp"
 #include "shell/main_menu.hpp"
+#include "shell/opening.hpp"
+#include "shell/title.hpp"
 
 namespace verdanis {
 
-void start_program(Program& p) {
+void prepare_program(Program& p) {
   p.buffers = std::make_unique<ImageBuffers>();
   Console& c = p.console;
+  c.set_error_handler([&p](int number) { handle_run_time_error(p, number); });
   c.set_mode(GraphicsMode);
   c.set_text_size(80, 25);
   c.clear_screen();
   p.clock_face_ready = 0;
+}
+
+void start_program(Program& p) {
+  prepare_program(p);
+  run_opening(p);
+  run_title(p);
   open_main_menu(p);
 }
 

@@ -8,4 +8,8 @@ namespace verdanis {
 
 [[noreturn]] void start_program(Program& p);
 
+// The steps of start_program before its first screen: the buffers reserved, the error trap
+// installed, the graphics screen cleared. Tests of a single screen start from here.
+void prepare_program(Program& p);
+
 }  // namespace verdanis

@@ -24,7 +24,8 @@ TEST_F(QuitTest, CapitalAndSmallOEndTheProgramOnAColourlessClearedScreen) {
     p.end_at(5000, -1);
     int status = -2;
     try {
-      start_program(prog);
+      prepare_program(prog);
+      open_main_menu(prog);
     } catch (const ProgramExit& e) {
       status = e.status;
     } catch (const platform::Shutdown& s) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/headless/headless_platform.hpp"
+#include "shell/main_menu.hpp"
 #include "shell/program.hpp"
 #include "shell/start_program.hpp"
 
@@ -31,12 +32,18 @@ class ProgramTest : public ::testing::Test {
   void at(double seconds, std::function<void()> check) {
     platform.call_at(ms(seconds), std::move(check));
   }
+  // Where a run starts: at the main menu (start_program without the opening and the title, so
+  // that a screen's test does not wait through them), or at the very start.
+  enum class From { MainMenu, Start };
+
   // Runs the program until it ends or until `seconds` of virtual time; returns the exit status
   // of the program, or -1 when the time ran out first.
-  int run_until(double seconds) {
+  int run_until(double seconds, From from = From::MainMenu) {
     platform.end_at(ms(seconds), -1);
     try {
-      start_program(program);
+      if (from == From::Start) start_program(program);
+      prepare_program(program);
+      open_main_menu(program);
     } catch (const ProgramExit& e) {
       return e.status;
     } catch (const platform::Shutdown& s) {
