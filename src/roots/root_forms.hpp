@@ -1,0 +1,11 @@
+// The root forms: the menu of the four forms, their cards and their definition pages.
+#pragma once
+
+#include "shell/program.hpp"
+
+namespace verdanis {
+
+// Runs the menu on a cleared graphics screen; returns when the pupil leaves it.
+void run_root_forms_menu(Program& p);
+
+}  // namespace verdanis
