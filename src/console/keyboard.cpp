@@ -29,6 +29,39 @@ bool is_function_key(Key key) {
   return key >= Key::F1 && key <= Key::F10;
 }
 
+// What the interrupted screen draws from and a handler's own drawing moves: the graphics state
+// (viewport, pen with its fractions, drawing colour, figure settings), the text cursor and the
+// text colours. Put back after the handler returns, a step that draws from where the previous
+// one ended finishes as if nothing had come between them.
+class ResumePoint {
+ public:
+  explicit ResumePoint(const Screen& s)
+      : graphics_(s.graphics),
+        row_(s.cursor_row),
+        column_(s.cursor_column),
+        visible_(s.cursor_visible),
+        foreground_(s.foreground),
+        background_(s.background),
+        attribute_(s.attribute) {}
+
+  void restore(Screen& s) const {
+    s.graphics = graphics_;
+    s.cursor_row = row_;
+    s.cursor_column = column_;
+    s.cursor_visible = visible_;
+    s.foreground = foreground_;
+    s.background = background_;
+    s.attribute = attribute_;
+  }
+
+ private:
+  GraphicsState graphics_;
+  int row_, column_;
+  bool visible_;
+  int foreground_, background_;
+  uint8_t attribute_;
+};
+
 }  // namespace
 
 void Console::pump_keys() {
@@ -135,13 +168,16 @@ void Console::service_key_traps() {
   trap.pending = false;
   trap.state = KeyTrap::State::Suspended;
   const std::function<void()> handler = trap.handler;  // the handler may rebind its trap
+  const ResumePoint resume(screen_);
   try {
     handler();
   } catch (...) {
-    // A handler that leaves without returning must not leave its trap stuck suspended.
+    // A handler that leaves without returning must not leave its trap stuck suspended; the
+    // interrupted screen is abandoned, so its drawing state is not put back.
     if (trap.state == KeyTrap::State::Suspended) trap.state = KeyTrap::State::Armed;
     throw;
   }
+  resume.restore(screen_);
   // A press captured meanwhile stays pending and runs at the next dispatch point.
   if (trap.state == KeyTrap::State::Suspended) trap.state = KeyTrap::State::Armed;
 }
