@@ -3,11 +3,12 @@
 #
 #   scripts/rebuild-pictures.sh [BUILD_DIR]
 #
-# Each SVG is rendered at the picture's size in screen pixels with rsvg-convert (aliased, so every
-# pixel is black or white), the opening-animation frames are turned to their negative (the program
-# shows them inverted), and `des encode` packs each one into its .DES file. BUILD_DIR (default
-# build/pictures) is where `des` is found or built. The same sources give the same files byte
-# for byte.
+# The files are those of the program's picture catalogue, as `des catalogue` lists them; each is
+# drawn in art/*/NAME.svg, whose viewBox is the picture's size in screen pixels. Each SVG is
+# rendered at that size with rsvg-convert (aliased, so every pixel is black or white), the
+# pictures the program shows inverted are turned to their negative, and `des encode` packs each
+# one into its .DES file. BUILD_DIR (default build/pictures) is where `des` is found or built.
+# The same sources give the same files byte for byte.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -29,39 +30,28 @@ if [ ! -x "$des" ]; then
   cmake --build "$build" --target des -j"$(nproc)"
 fi
 
-# source (under art/), file (under data/), width, height, negative (1: stored inverted)
-pictures=(
-  "lessons/PLAN1.svg  PLAN1.DES     201 200 0"
-  "lessons/PLAN2.svg  PLAN2.DES     201 200 0"
-  "lessons/PLAN3.svg  PLAN3.DES     201 200 0"
-  "lessons/PLAN4.svg  PLAN4.DES     201 200 0"
-  "lessons/POIS1.svg  POIS1.DES     201 200 0"
-  "lessons/POIS2.svg  POIS2.DES     201 200 0"
-  "lessons/POIS4.svg  POIS4.DES     201 200 0"
-  "lessons/POIS5.svg  POIS5.DES     201 200 0"
-  "micro/MICRO1.svg   MICRO1.DES    198 91  0"
-  "micro/MICRO2.svg   MICRO2.DES    198 91  0"
-  "micro/MICRO3.svg   MICRO3.DES    198 91  0"
-  "micro/MICRO4.svg   MICRO4.DES    198 91  0"
-  "title/VERDANIS.svg VERDANIS.DES  627 131 0"
-  "opening/phytover.svg phytover.DES 440 189 0"
-  "opening/pois11.svg pois11.des    200 159 1"
-  "opening/pois22.svg pois22.des    200 159 1"
-  "opening/pois44.svg pois44.des    200 159 1"
-  "opening/pois55.svg pois55.des    200 159 1"
-)
+# The picture's size from the viewBox of its SVG: "WIDTH HEIGHT".
+drawn_size() {
+  sed -n 's/.*<svg[^>]*viewBox="0 0 \([0-9]*\) \([0-9]*\)".*/\1 \2/p' "$1" | head -n 1
+}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$root/data"
-for entry in "${pictures[@]}"; do
-  read -r source file width height negative <<<"$entry"
+catalogue=$("$des" catalogue)
+while read -r file _buffer _capacity _x _y put _cover; do
+  [[ $file == \#* ]] && continue
+  sources=("$root"/art/*/"${file%.*}.svg")
+  [ -f "${sources[0]}" ] || { echo "rebuild-pictures: no drawing art/*/${file%.*}.svg" >&2; exit 1; }
+  source=${sources[0]}
+  read -r width height <<<"$(drawn_size "$source")"
+  [ -n "$height" ] || { echo "rebuild-pictures: no viewBox in $source" >&2; exit 1; }
   png=$work/${file%.*}.png
   rsvg-convert --width "$width" --height "$height" --background-color black \
-    --output "$png" "$root/art/$source"
-  if [ "$negative" = 1 ]; then
+    --output "$png" "$source"
+  if [ "$put" = inverted ]; then
     /usr/bin/convert "$png" -negate "$png"
   fi
   "$des" encode "$png" "$root/data/$file" --threshold 128
-  echo "data/$file  ($width x $height, from art/$source)"
-done
+  echo "data/$file  ($width x $height, from ${source#"$root"/})"
+done <<<"$catalogue"

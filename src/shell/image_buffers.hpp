@@ -8,40 +8,42 @@
 
 namespace verdanis {
 
-// Capacities as the program declares them: 16-bit words, or four-byte cells.
-constexpr size_t words(size_t n) {
-  return 2 * n;
+// Capacities are declared as the program counts them: in 16-bit words, or in four-byte cells.
+constexpr size_t bytes_in_words(size_t words) {
+  return 2 * words;
 }
-constexpr size_t cells(size_t n) {
-  return 4 * n;
+constexpr size_t bytes_in_cells(size_t cells) {
+  return 4 * cells;
 }
 
 struct ImageBuffers {
-  // The capacities in bytes that more than one place relies on (the picture catalogue, the
-  // picture tool, the tests).
-  static constexpr size_t kLoadBytes = words(5200);
-  static constexpr size_t kMicroBytes = words(2400);
-  static constexpr size_t kListBackingBytes = words(2000);
+  // The capacities of the buffers that picture files are loaded into (the picture catalogue
+  // and the picture tool rely on them).
+  static constexpr size_t kLoadBytes = bytes_in_words(5200);
+  static constexpr size_t kMicroBytes = bytes_in_words(2400);
+  static constexpr size_t kListBackingBytes = bytes_in_words(2000);
 
   ImageBuffer load_buffer{kLoadBytes};
-  std::array<ImageBuffer, 4> picture_buffer{ImageBuffer{words(5200)}, ImageBuffer{words(5200)},
-                                            ImageBuffer{words(5200)}, ImageBuffer{words(5200)}};
-  ImageBuffer overlay_backing_buffer{words(4000)};
-  std::array<ImageBuffer, 4> card_buffer{ImageBuffer{cells(1001)}, ImageBuffer{cells(1001)},
-                                         ImageBuffer{cells(1001)}, ImageBuffer{cells(1001)}};
-  ImageBuffer overview_buffer{cells(2001)};
-  ImageBuffer cursor_backing_buffer{words(30)};
-  ImageBuffer micro_backing_buffer{words(2400)};
+  std::array<ImageBuffer, 4> picture_buffer{
+      ImageBuffer{bytes_in_words(5200)}, ImageBuffer{bytes_in_words(5200)},
+      ImageBuffer{bytes_in_words(5200)}, ImageBuffer{bytes_in_words(5200)}};
+  ImageBuffer overlay_backing_buffer{bytes_in_words(4000)};
+  std::array<ImageBuffer, 4> card_buffer{
+      ImageBuffer{bytes_in_cells(1001)}, ImageBuffer{bytes_in_cells(1001)},
+      ImageBuffer{bytes_in_cells(1001)}, ImageBuffer{bytes_in_cells(1001)}};
+  ImageBuffer overview_buffer{bytes_in_cells(2001)};
+  ImageBuffer cursor_backing_buffer{bytes_in_words(30)};
+  ImageBuffer micro_backing_buffer{bytes_in_words(2400)};
   ImageBuffer seed_micro_buffer{kMicroBytes};
   ImageBuffer root_micro_buffer{kMicroBytes};
   ImageBuffer nodule_micro_buffer{kMicroBytes};
-  ImageBuffer panel_buffer{words(1000)};
-  ImageBuffer box_backing_buffer{words(2000)};
+  ImageBuffer panel_buffer{bytes_in_words(1000)};
+  ImageBuffer box_backing_buffer{bytes_in_words(2000)};
   ImageBuffer list_backing_buffer{kListBackingBytes};
-  ImageBuffer definition_buffer{words(2000)};
-  ImageBuffer icon_bar_buffer{words(200)};
-  ImageBuffer clock_under_buffer{words(800)};
-  ImageBuffer clock_face_buffer{words(800)};
+  ImageBuffer definition_buffer{bytes_in_words(2000)};
+  ImageBuffer icon_bar_buffer{bytes_in_words(200)};
+  ImageBuffer clock_under_buffer{bytes_in_words(800)};
+  ImageBuffer clock_face_buffer{bytes_in_words(800)};
 };
 
 }  // namespace verdanis

@@ -11,42 +11,60 @@ namespace verdanis {
 namespace {
 
 using B = ImageBuffers;
-constexpr PutAction kCopy = PutAction::Copy;
-constexpr PutAction kInverted = PutAction::InvertedCopy;
+
+// A buffer that picture files are loaded into.
+struct Slot {
+  ImageBuffer ImageBuffers::*buffer;
+  std::string_view name;
+  size_t capacity;
+};
+constexpr Slot kLoad{&B::load_buffer, "load_buffer", B::kLoadBytes};
+constexpr Slot kSeedMicro{&B::seed_micro_buffer, "seed_micro_buffer", B::kMicroBytes};
+constexpr Slot kRootMicro{&B::root_micro_buffer, "root_micro_buffer", B::kMicroBytes};
+constexpr Slot kNoduleMicro{&B::nodule_micro_buffer, "nodule_micro_buffer", B::kMicroBytes};
+constexpr Slot kListBacking{&B::list_backing_buffer, "list_backing_buffer", B::kListBackingBytes};
+
+// Where a screen puts a picture, and the area it grabs back afterwards.
+struct Place {
+  int x, y;
+  PutAction action;
+  int cover_width, cover_height;
+};
+constexpr Place kLessonPlace{0, 0, PutAction::Copy, 201, 200};
+constexpr Place kMicroPlace{280, 54, PutAction::Copy, 198, 91};
+constexpr Place kTitlePlace{13, 17, PutAction::Copy, 0, 0};
+constexpr Place kBackdropPlace{0, 10, PutAction::Copy, 0, 0};
+constexpr Place kFramePlace{440, 0, PutAction::InvertedCopy, 0, 0};
+
+constexpr CataloguedPicture picture(std::string_view name, std::string_view role, Slot slot,
+                                    Place place) {
+  return {name,    role,    slot.buffer,  slot.name,         slot.capacity,
+          place.x, place.y, place.action, place.cover_width, place.cover_height};
+}
 
 constexpr std::string_view kLesson = "a lesson picture";
 constexpr std::string_view kMicro = "a microscope view";
 constexpr std::string_view kFrame = "a frame of the opening";
 
 const std::array<CataloguedPicture, 18> kCatalogue{{
-    {"PLAN1.DES", kLesson, &B::load_buffer, "load_buffer", B::kLoadBytes, 0, 0, kCopy, 201, 200},
-    {"PLAN2.DES", kLesson, &B::load_buffer, "load_buffer", B::kLoadBytes, 0, 0, kCopy, 201, 200},
-    {"PLAN3.DES", kLesson, &B::load_buffer, "load_buffer", B::kLoadBytes, 0, 0, kCopy, 201, 200},
-    {"PLAN4.DES", kLesson, &B::load_buffer, "load_buffer", B::kLoadBytes, 0, 0, kCopy, 201, 200},
-    {"POIS1.DES", kLesson, &B::load_buffer, "load_buffer", B::kLoadBytes, 0, 0, kCopy, 201, 200},
-    {"POIS2.DES", kLesson, &B::load_buffer, "load_buffer", B::kLoadBytes, 0, 0, kCopy, 201, 200},
-    {"POIS4.DES", kLesson, &B::load_buffer, "load_buffer", B::kLoadBytes, 0, 0, kCopy, 201, 200},
-    {"POIS5.DES", kLesson, &B::load_buffer, "load_buffer", B::kLoadBytes, 0, 0, kCopy, 201, 200},
-    {"MICRO1.DES", kMicro, &B::seed_micro_buffer, "seed_micro_buffer", B::kMicroBytes, 280, 54,
-     kCopy, 198, 91},
-    {"MICRO2.DES", kMicro, &B::root_micro_buffer, "root_micro_buffer", B::kMicroBytes, 280, 54,
-     kCopy, 198, 91},
-    {"MICRO3.DES", kMicro, &B::seed_micro_buffer, "seed_micro_buffer", B::kMicroBytes, 280, 54,
-     kCopy, 198, 91},
-    {"MICRO4.DES", kMicro, &B::nodule_micro_buffer, "nodule_micro_buffer", B::kMicroBytes, 280, 54,
-     kCopy, 198, 91},
-    {"VERDANIS.DES", "the title picture", &B::load_buffer, "load_buffer", B::kLoadBytes, 13, 17,
-     kCopy, 0, 0},
-    {"phytover.DES", "the backdrop of the opening", &B::load_buffer, "load_buffer", B::kLoadBytes,
-     0, 10, kCopy, 0, 0},
-    {"pois11.des", kFrame, &B::root_micro_buffer, "root_micro_buffer", B::kMicroBytes, 440, 0,
-     kInverted, 0, 0},
-    {"pois22.des", kFrame, &B::nodule_micro_buffer, "nodule_micro_buffer", B::kMicroBytes, 440, 0,
-     kInverted, 0, 0},
-    {"pois44.des", kFrame, &B::seed_micro_buffer, "seed_micro_buffer", B::kMicroBytes, 440, 0,
-     kInverted, 0, 0},
-    {"pois55.des", "the last frame of the opening", &B::list_backing_buffer, "list_backing_buffer",
-     B::kListBackingBytes, 440, 0, kInverted, 0, 0},
+    picture("PLAN1.DES", kLesson, kLoad, kLessonPlace),
+    picture("PLAN2.DES", kLesson, kLoad, kLessonPlace),
+    picture("PLAN3.DES", kLesson, kLoad, kLessonPlace),
+    picture("PLAN4.DES", kLesson, kLoad, kLessonPlace),
+    picture("POIS1.DES", kLesson, kLoad, kLessonPlace),
+    picture("POIS2.DES", kLesson, kLoad, kLessonPlace),
+    picture("POIS4.DES", kLesson, kLoad, kLessonPlace),
+    picture("POIS5.DES", kLesson, kLoad, kLessonPlace),
+    picture("MICRO1.DES", kMicro, kSeedMicro, kMicroPlace),
+    picture("MICRO2.DES", kMicro, kRootMicro, kMicroPlace),
+    picture("MICRO3.DES", kMicro, kSeedMicro, kMicroPlace),
+    picture("MICRO4.DES", kMicro, kNoduleMicro, kMicroPlace),
+    picture("VERDANIS.DES", "the title picture", kLoad, kTitlePlace),
+    picture("phytover.DES", "the backdrop of the opening", kLoad, kBackdropPlace),
+    picture("pois11.des", kFrame, kRootMicro, kFramePlace),
+    picture("pois22.des", kFrame, kNoduleMicro, kFramePlace),
+    picture("pois44.des", kFrame, kSeedMicro, kFramePlace),
+    picture("pois55.des", "the last frame of the opening", kListBacking, kFramePlace),
 }};
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The eighteen picture files the program reads, in one table: the buffer each one is loaded
 // into, where the screen that reads it puts it, and the area it must cover there. The screens
-// load their pictures through it; the picture tool, the rebuild script, the tests and the fuzz
-// target read the same table.
+// load their pictures through it; the picture tool reads it too, and through the tool the
+// rebuild script, and the tests and the fuzz target.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "console/image_buffer.hpp"
+#include "console/screen.hpp"
 #include "shell/image_buffers.hpp"
 
 namespace verdanis {
@@ -25,8 +26,6 @@ struct CataloguedPicture {
   PutAction action;               // Copy, or InvertedCopy: the file holds the negative
   int cover_width, cover_height;  // the area grabbed back after the put (0: none)
 
-  static constexpr int kScreenWidth = 640;
-  static constexpr int kScreenHeight = 200;
   int max_width() const { return kScreenWidth - x; }
   int max_height() const { return kScreenHeight - y; }
   bool stored_inverted() const { return action == PutAction::InvertedCopy; }

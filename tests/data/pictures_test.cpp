@@ -1,5 +1,6 @@
-// The picture files that come with the program: each holds one image block that fits the buffer
-// it is loaded into and the place where it is shown, and shows there without an error.
+// The picture files that come with the program, against the program's picture catalogue: each
+// holds one image block that fits the buffer it is loaded into and the place where it is shown,
+// covers exactly the area grabbed back from there, and shows there without an error.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,43 +11,12 @@
 
 #include "console/console.hpp"
 #include "platform/headless/headless_platform.hpp"
+#include "shell/picture_catalogue.hpp"
 
 namespace verdanis {
 namespace {
 
 const std::string kDataDir = VERDANIS_SOURCE_DIR "/data";
-
-struct PictureRule {
-  const char* file;
-  size_t buffer_bytes;  // capacity of the buffer the program loads it into
-  int x, y;             // where the program puts it
-  PutAction action;
-  bool exact;  // true: exactly width x height; false: at most
-  int width, height;
-};
-
-// Lesson pictures must cover (0,0)-(200,199) exactly; the microscope pictures are grabbed back as
-// (280,54)-(477,144); the title, backdrop and frames only have to fit.
-const PictureRule kRules[] = {
-    {"PLAN1.DES", 10400, 0, 0, PutAction::Copy, true, 201, 200},
-    {"PLAN2.DES", 10400, 0, 0, PutAction::Copy, true, 201, 200},
-    {"PLAN3.DES", 10400, 0, 0, PutAction::Copy, true, 201, 200},
-    {"PLAN4.DES", 10400, 0, 0, PutAction::Copy, true, 201, 200},
-    {"POIS1.DES", 10400, 0, 0, PutAction::Copy, true, 201, 200},
-    {"POIS2.DES", 10400, 0, 0, PutAction::Copy, true, 201, 200},
-    {"POIS4.DES", 10400, 0, 0, PutAction::Copy, true, 201, 200},
-    {"POIS5.DES", 10400, 0, 0, PutAction::Copy, true, 201, 200},
-    {"MICRO1.DES", 4800, 280, 54, PutAction::Copy, true, 198, 91},
-    {"MICRO2.DES", 4800, 280, 54, PutAction::Copy, true, 198, 91},
-    {"MICRO3.DES", 4800, 280, 54, PutAction::Copy, true, 198, 91},
-    {"MICRO4.DES", 4800, 280, 54, PutAction::Copy, true, 198, 91},
-    {"VERDANIS.DES", 10400, 13, 17, PutAction::Copy, false, 627, 183},
-    {"phytover.DES", 10400, 0, 10, PutAction::Copy, false, 640, 190},
-    {"pois11.des", 4800, 440, 0, PutAction::InvertedCopy, false, 200, 200},
-    {"pois22.des", 4800, 440, 0, PutAction::InvertedCopy, false, 200, 200},
-    {"pois44.des", 4800, 440, 0, PutAction::InvertedCopy, false, 200, 200},
-    {"pois55.des", 4000, 440, 0, PutAction::InvertedCopy, false, 200, 200},
-};
 
 std::vector<uint8_t> read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -57,46 +27,45 @@ int word_at(const std::vector<uint8_t>& bytes, size_t offset) {
   return bytes[offset] | (bytes[offset + 1] << 8);
 }
 
-class PictureFileTest : public ::testing::TestWithParam<PictureRule> {};
+class PictureFileTest : public ::testing::TestWithParam<CataloguedPicture> {};
 
 TEST_P(PictureFileTest, HoldsOneBlockThatFitsItsBufferAndPlace) {
-  const PictureRule& rule = GetParam();
-  const std::vector<uint8_t> file = read_file(kDataDir + "/" + rule.file);
+  const CataloguedPicture& rule = GetParam();
+  const std::vector<uint8_t> file = read_file(kDataDir + "/" + std::string(rule.name));
   ASSERT_GE(file.size(), 11u) << "missing or truncated";
 
   EXPECT_EQ(file[0], 0xFD);
   const size_t length = word_at(file, 5);
   EXPECT_EQ(length, file.size() - 7) << "the header's length must be the data that follows";
-  EXPECT_LE(length, rule.buffer_bytes);
+  EXPECT_LE(length, rule.capacity);
 
   const int width = word_at(file, 7);
   const int height = word_at(file, 9);
   EXPECT_EQ(length, 4u + static_cast<size_t>(height) * ((width + 7) / 8));
-  if (rule.exact) {
-    EXPECT_EQ(width, rule.width);
-    EXPECT_EQ(height, rule.height);
-  } else {
-    EXPECT_LE(width, rule.width);
-    EXPECT_LE(height, rule.height);
+  if (rule.cover_width > 0) {
+    EXPECT_EQ(width, rule.cover_width);
+    EXPECT_EQ(height, rule.cover_height);
   }
-  EXPECT_LE(rule.x + width, 640);
-  EXPECT_LE(rule.y + height, 200);
+  EXPECT_LE(width, rule.max_width());
+  EXPECT_LE(height, rule.max_height());
 }
 
 TEST_P(PictureFileTest, LoadsAndShowsWhereTheProgramPutsIt) {
-  const PictureRule& rule = GetParam();
+  const CataloguedPicture& rule = GetParam();
   platform::HeadlessPlatform platform;
   platform.set_data_dir(kDataDir);
   Console console(platform);
   console.set_mode(GraphicsMode);
-  ImageBuffer buffer(rule.buffer_bytes);
+  ImageBuffers buffers;
 
-  console.load_picture(rule.file, buffer);
+  load_catalogued_picture(console, buffers, rule.name);
+  const ImageBuffer& buffer = buffers.*(rule.buffer);
+  EXPECT_EQ(buffer.capacity(), rule.capacity);
   console.put_block(rule.x, rule.y, buffer, rule.action);
   ASSERT_EQ(console.error_count(), 0) << "error " << console.last_error();
 
   // The screen shows the file's pixels (inverted for the animation frames).
-  const std::vector<uint8_t> file = read_file(kDataDir + "/" + rule.file);
+  const std::vector<uint8_t> file = read_file(kDataDir + "/" + std::string(rule.name));
   const int width = word_at(file, 7);
   const int height = word_at(file, 9);
   const int row_bytes = (width + 7) / 8;
@@ -111,15 +80,18 @@ TEST_P(PictureFileTest, LoadsAndShowsWhereTheProgramPutsIt) {
   EXPECT_EQ(wrong, 0);
 }
 
-std::string test_name(const ::testing::TestParamInfo<PictureRule>& param) {
-  std::string name = param.param.file;
+std::string test_name(const ::testing::TestParamInfo<CataloguedPicture>& param) {
+  std::string name(param.param.name);
   for (char& c : name) {
     if (c == '.') c = '_';
   }
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPictures, PictureFileTest, ::testing::ValuesIn(kRules), test_name);
+INSTANTIATE_TEST_SUITE_P(AllPictures, PictureFileTest,
+                         ::testing::ValuesIn(picture_catalogue().begin(),
+                                             picture_catalogue().end()),
+                         test_name);
 
 // Where a leader line ends in a black stroke, the part it names must be white under that end,
 // or the line would stop short of it on the screen. Points are in picture coordinates.

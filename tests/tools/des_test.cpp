@@ -243,7 +243,7 @@ TEST_F(DesTest, EncodeRefusesPicturesTheProgramCannotHoldAndWritesNothing) {
   const Case cases[] = {
       {641, 10, "WIDE.DES", 1, "the screen is only 640 x 200"},
       {640, 200, "FULL.DES", 1, "largest buffer of the program holds 10400"},
-      {200, 200, "MICRO1.DES", 1, "do not fit in a microscope buffer"},
+      {200, 200, "MICRO1.DES", 1, "do not fit in seed_micro_buffer, which holds 4800"},
       {400, 100, "micro2.des", 1, "at most 360 x 146"},
       {300, 100, "MICRO3.DES", 0, "Wrote"},
       {150, 200, "PLAN2.DES", 0, "201 x 200"},  // works, with a warning about the rest
@@ -272,6 +272,7 @@ TEST_F(DesTest, BadUsageExitsWith2AndMissingFilesWith1) {
       {"encode a.png b.des --dither --threshold 9", 2},
       {"encode a.png b.des --threshold 300", 2},
       {"decode a b --sideways", 2},
+      {"catalogue x", 2},
       {"info " + path("NONE.DES"), 1},
       {"encode " + path("not.png") + " " + path("N.DES"), 1},
       {"--help", 0},
@@ -279,6 +280,28 @@ TEST_F(DesTest, BadUsageExitsWith2AndMissingFilesWith1) {
   for (const Case& c : cases)
     EXPECT_EQ(des(c.args).status, c.status) << c.args;
   EXPECT_THAT(des("--help").output, HasSubstr("des encode IN.png OUT.DES"));
+}
+
+// The program's pictures, as the help shows them to a teacher and as the rebuild script reads
+// them: one line a file, with its buffer, place, action and the area the program keeps.
+TEST_F(DesTest, HelpAndCatalogueListTheProgramsPictures) {
+  const std::string help = des("--help").output;
+  EXPECT_THAT(help, HasSubstr("  MICRO1.DES MICRO2.DES MICRO3.DES MICRO4.DES\n"
+                              "      a microscope view, shown at (280,54); make it 198 x 91"));
+  EXPECT_THAT(help, HasSubstr("  pois55.des\n      the last frame of the opening, shown at "
+                              "(440,0)\n      at most 200 x 200 and 4000 bytes; shown inverted"));
+
+  const CommandRun run = des("catalogue");
+  ASSERT_EQ(run.status, 0) << run.output;
+  std::vector<std::string> lines;
+  for (size_t at = 0, end; (end = run.output.find('\n', at)) != std::string::npos; at = end + 1)
+    lines.push_back(run.output.substr(at, end - at));
+  ASSERT_EQ(lines.size(), 19u) << run.output;
+  EXPECT_EQ(lines[0], "# file buffer capacity x y put cover");
+  EXPECT_EQ(lines[1], "PLAN1.DES load_buffer 10400 0 0 copy 201x200");
+  EXPECT_EQ(lines[12], "MICRO4.DES nodule_micro_buffer 4800 280 54 copy 198x91");
+  EXPECT_EQ(lines[14], "phytover.DES load_buffer 10400 0 10 copy none");
+  EXPECT_EQ(lines[18], "pois55.des list_backing_buffer 4000 440 0 inverted none");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "console/picture_file_format.hpp"
 #include "file_io.hpp"
 #include "platform/png_read.hpp"
-#include "program_pictures.hpp"
+#include "program_catalogue.hpp"
 
 namespace des {
 
@@ -14,15 +14,17 @@ namespace {
 // Why a picture of this size cannot be a picture file of the program, in plain words.
 std::vector<std::string> size_problems(int width, int height, size_t bytes) {
   std::vector<std::string> problems;
+  using verdanis::kScreenHeight;
+  using verdanis::kScreenWidth;
   if (width > kScreenWidth || height > kScreenHeight) {
     problems.push_back("it is " + std::to_string(width) + " x " + std::to_string(height) +
                        " pixels, but the screen is only " + std::to_string(kScreenWidth) + " x " +
                        std::to_string(kScreenHeight));
   }
-  if (bytes > kLargestBuffer) {
+  if (bytes > largest_buffer()) {
     problems.push_back("as a picture file it would take " + std::to_string(bytes) +
                        " bytes, but the largest buffer of the program holds " +
-                       std::to_string(kLargestBuffer) +
+                       std::to_string(largest_buffer()) +
                        " (for example 201 x 200 takes 5204 and 400 x 200 takes 10004)");
   }
   return problems;
@@ -42,7 +44,7 @@ int run_encode(const std::string& png_path, const std::string& path, Conversion 
   const size_t bytes = verdanis::image_block::block_bytes(width, height);
   std::vector<std::string> problems = size_problems(width, height, bytes);
   std::optional<std::string> warning;
-  const ProgramPicture* p = find_program_picture(path);
+  const CataloguedPicture* p = find_catalogued_picture(path);
   if (p != nullptr && problems.empty()) {
     FitCheck fit = check_fit(*p, width, height, bytes);
     for (std::string& problem : fit.problems)
@@ -66,7 +68,7 @@ int run_encode(const std::string& png_path, const std::string& path, Conversion 
   std::printf("Wrote %s: %d x %d pixels, %zu bytes of picture.\n", path.c_str(), width, height,
               bytes);
   if (p != nullptr) {
-    std::printf("As %s, it will be shown at (%d,%d).\n", p->role, p->x, p->y);
+    std::printf("As %s, it will be shown at (%d,%d).\n", std::string(p->role).c_str(), p->x, p->y);
   }
   if (warning) std::printf("Warning: %s.\n", warning->c_str());
   return kDone;

@@ -3,7 +3,7 @@
 #include "commands.hpp"
 #include "file_io.hpp"
 #include "picture_report.hpp"
-#include "program_pictures.hpp"
+#include "program_catalogue.hpp"
 
 namespace des {
 
@@ -36,9 +36,10 @@ int run_info(const std::string& path) {
   std::printf("%s: %zu bytes\n", path.c_str(), r.file_bytes);
   if (r.header) print_fields(r);
 
-  if (const ProgramPicture* p = find_program_picture(path); p != nullptr) {
-    std::printf("As %s, it is loaded into %s (%zu bytes) and shown at (%d,%d).\n", p->role,
-                p->buffer, p->capacity, p->x, p->y);
+  if (const CataloguedPicture* p = find_catalogued_picture(path); p != nullptr) {
+    std::printf("As %s, it is loaded into %s (%zu bytes) and shown at (%d,%d).\n",
+                std::string(p->role).c_str(), std::string(p->buffer_name).c_str(), p->capacity,
+                p->x, p->y);
     if (r.shape && r.block_complete) {
       FitCheck fit = check_fit(*p, static_cast<int>(r.shape->width),
                                static_cast<int>(r.shape->height), r.shape->bytes());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "commands.hpp"
+#include "program_catalogue.hpp"
 
 namespace {
 
@@ -14,6 +15,7 @@ Usage:
   des info FILE.DES
   des decode FILE.DES OUT.png [--aspect]
   des encode IN.png OUT.DES [--threshold N | --dither]
+  des catalogue
   des --help
 
   info    Tells what a picture file holds: its header, the size of its picture, and
@@ -29,6 +31,11 @@ Usage:
                            more; the default is 128
             --dither       renders grey levels as a pattern of white and black dots
                            (Floyd-Steinberg), for shaded drawings and photographs
+  catalogue
+          Lists the program's picture files one a line, for scripts: the file, the
+          buffer it is loaded into and its bytes, where it is shown (x y), how it is
+          put (copy, or inverted: the file holds the negative) and the area the
+          program keeps of it (WxH, or none).
 
 Replacing a picture of the program with your own drawing:
   1. des decode PLAN1.DES plan1.png      shows the old picture and its size
@@ -38,18 +45,10 @@ Replacing a picture of the program with your own drawing:
   Then put PLAN1.DES in the program's folder in place of the old one (keep a copy of
   the old one). Capital or small letters in the name make no difference to the program.
 
-The program's pictures (width x height in screen pixels):
-  PLAN1-4.DES, POIS1,2,4,5.DES  lesson pictures, shown at the top left; make them
-                                201 x 200 (the program keeps that part)
-  MICRO1-4.DES                  microscope views, shown at (280,54); 198 x 91, at most
-                                360 x 146 and 4800 bytes
-  VERDANIS.DES                  title picture, shown at (13,17); at most 627 x 183
-  phytover.DES                  backdrop of the opening, at (0,10); at most 640 x 190
-  pois11.des, pois22.des,       frames of the opening, at (440,0); at most 200 x 200
-  pois44.des, pois55.des        and 4800 bytes (pois55.des: 4000 bytes)
-  A picture takes 4 + height x (width / 8, rounded up) bytes; no buffer of the program
-  holds more than 10400, so a full-screen 640 x 200 picture is too large.
+)";
 
+// After the list of the program's pictures.
+constexpr const char* kHelpEnd = R"(
 Exit status: 0 done, 1 a file could not be read, written or used, 2 the command was wrong.
 )";
 
@@ -113,10 +112,12 @@ int main(int argc, char** argv) {
   for (const std::string& arg : args) {
     if (arg == "--help" || arg == "-h") {
       std::fputs(kHelp, stdout);
+      std::fputs(des::pictures_help().c_str(), stdout);
+      std::fputs(kHelpEnd, stdout);
       return des::kDone;
     }
   }
-  if (args.empty()) return usage_error("say what to do: info, decode or encode");
+  if (args.empty()) return usage_error("say what to do: info, decode, encode or catalogue");
   const std::string command = args.front();
   args.erase(args.begin());
   if (command == "info") {
@@ -125,6 +126,11 @@ int main(int argc, char** argv) {
     return des::run_info(args[0]);
   }
   if (command == "decode") return decode(args);
+  if (command == "catalogue") {
+    if (!args.empty()) return usage_error("catalogue takes no arguments");
+    std::fputs(des::catalogue_table().c_str(), stdout);
+    return des::kDone;
+  }
   if (command == "encode") return encode(args);
   return usage_error("unknown command '" + command + "'");
 }

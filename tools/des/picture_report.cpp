@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <span>
 
-#include "program_pictures.hpp"
+#include "program_catalogue.hpp"
 
 namespace des {
 
@@ -36,8 +36,11 @@ void examine_block(PictureReport& r, std::span<const uint8_t> data) {
     r.notes.push_back(std::to_string(r.header->length - need) +
                       " bytes of data after the picture are not used");
   }
+  using verdanis::kScreenHeight;
+  using verdanis::kScreenWidth;
   if (r.shape->width > kScreenWidth || r.shape->height > kScreenHeight) {
-    r.problems.push_back("the picture is larger than the screen (640 x 200)");
+    r.problems.push_back("the picture is larger than the screen (" + std::to_string(kScreenWidth) +
+                         " x " + std::to_string(kScreenHeight) + ")");
   }
 }
 
@@ -68,11 +71,11 @@ PictureReport examine_picture_file(const std::vector<uint8_t>& file) {
     r.notes.push_back(std::to_string(after_header - r.header->length) +
                       " bytes after the data are ignored");
   }
-  if (r.header->length > kLargestBuffer) {
+  if (r.header->length > largest_buffer()) {
     r.problems.push_back("its " + std::to_string(r.header->length) +
                          " bytes of data are more than any buffer of the program holds (the "
                          "largest holds " +
-                         std::to_string(kLargestBuffer) + "): the program cannot load it");
+                         std::to_string(largest_buffer()) + "): the program cannot load it");
   }
   examine_block(r, std::span<const uint8_t>(file).subspan(picture::kHeaderBytes, r.data_present));
   return r;
