@@ -75,75 +75,74 @@ bool valid_angle(const std::optional<double>& theta) {
 
 void Console::draw_arc(Coord x, Coord y, double radius, int colour, std::optional<double> start,
                        std::optional<double> end, std::optional<double> aspect) {
-  Operation op(*this);
-  GraphicsState& g = screen_.graphics;
-  const double rounded = std::nearbyint(radius);
-  const double k = aspect.value_or(kAspect);
-  int error = 0;
-  if (screen_.mode() != GraphicsMode || std::isnan(radius) || rounded < 0 || !valid_angle(start) ||
-      !valid_angle(end) || !(k >= 0)) {
-    error = kInvalidCall;
-  } else if (rounded > kLargestRadius || !fits_16_bits(x) || !fits_16_bits(y)) {
-    error = kOverflow;
-  }
-  if (error != 0) {
-    raise(error);
-    op.done();
-    return;
-  }
+  operation([&] {
+    GraphicsState& g = screen_.graphics;
+    const double rounded = std::nearbyint(radius);
+    const double k = aspect.value_or(kAspect);
+    int error = 0;
+    if (screen_.mode() != GraphicsMode || std::isnan(radius) || rounded < 0 ||
+        !valid_angle(start) || !valid_angle(end) || !(k >= 0)) {
+      error = kInvalidCall;
+    } else if (rounded > kLargestRadius || !fits_16_bits(x) || !fits_16_bits(y)) {
+      error = kOverflow;
+    }
+    if (error != 0) {
+      raise(error);
+      return;
+    }
 
-  const Point centre{x + g.ox, y + g.oy};
-  const int r = static_cast<int>(rounded);
-  const int s = round_half_even(static_cast<float>(r) * kHalfRoot2);
-  // The offsets along one axis are flattened by the aspect: S(v) = (q v + 128) div 256.
-  const bool flatten_y = k <= 1;
-  const int q = round_half_even(flatten_y ? 256.0 * k : 256.0 / k);
-  const auto flat = [q](int v) { return (q * v + 128) / 256; };
+    const Point centre{x + g.ox, y + g.oy};
+    const int r = static_cast<int>(rounded);
+    const int s = round_half_even(static_cast<float>(r) * kHalfRoot2);
+    // The offsets along one axis are flattened by the aspect: S(v) = (q v + 128) div 256.
+    const bool flatten_y = k <= 1;
+    const int q = round_half_even(flatten_y ? 256.0 * k : 256.0 / k);
+    const auto flat = [q](int v) { return (q * v + 128) / 256; };
 
-  const int from = start ? angle_position(*start, r, s) : 0;
-  const int to = end ? angle_position(*end, r, s) : std::numeric_limits<int>::max();
-  const auto selected = [from, to](int position) {
-    return to >= from ? position >= from && position <= to : position >= from || position <= to;
-  };
+    const int from = start ? angle_position(*start, r, s) : 0;
+    const int to = end ? angle_position(*end, r, s) : std::numeric_limits<int>::max();
+    const auto selected = [from, to](int position) {
+      return to >= from ? position >= from && position <= to : position >= from || position <= to;
+    };
 
-  const uint8_t c = colour_bit(colour);
-  platform::Frame& f = screen_.frame;
-  bool changed = false;
-  const auto plot_mirrors = [&](int i, int j) {
-    for (const Mirror& m : kMirrors) {
-      int dx = m.x_from_j ? j : i;
-      int dy = m.x_from_j ? i : j;
-      if (flatten_y) {
-        dy = flat(dy);
-      } else {
-        dx = flat(dx);
+    const uint8_t c = colour_bit(colour);
+    platform::Frame& f = screen_.frame;
+    bool changed = false;
+    const auto plot_mirrors = [&](int i, int j) {
+      for (const Mirror& m : kMirrors) {
+        int dx = m.x_from_j ? j : i;
+        int dy = m.x_from_j ? i : j;
+        if (flatten_y) {
+          dy = flat(dy);
+        } else {
+          dx = flat(dx);
+        }
+        const int px = centre.x + m.x_sign * dx;
+        const int py = centre.y + m.y_sign * dy;
+        if (!g.inside(px, py) || !selected(m.base * s + m.step * i)) continue;
+        uint8_t& p = f.pixel(px, py);
+        changed |= p != c;
+        p = c;
       }
-      const int px = centre.x + m.x_sign * dx;
-      const int py = centre.y + m.y_sign * dy;
-      if (!g.inside(px, py) || !selected(m.base * s + m.step * i)) continue;
-      uint8_t& p = f.pixel(px, py);
-      changed |= p != c;
-      p = c;
+    };
+    int i = 0;
+    int j = r;
+    int d = 1 - r;
+    for (;;) {
+      plot_mirrors(i, j);
+      if (i >= j) break;
+      if (d >= 0) {
+        d += 2 * (i - j) + 5;
+        --j;
+      } else {
+        d += 2 * i + 3;
+      }
+      ++i;
     }
-  };
-  int i = 0;
-  int j = r;
-  int d = 1 - r;
-  for (;;) {
-    plot_mirrors(i, j);
-    if (i >= j) break;
-    if (d >= 0) {
-      d += 2 * (i - j) + 5;
-      --j;
-    } else {
-      d += 2 * i + 3;
-    }
-    ++i;
-  }
-  if (changed) screen_.touched();
-  place_pen(g, centre);
-  g.drawing_colour = c;
-  op.done();
+    if (changed) screen_.touched();
+    place_pen(g, centre);
+    g.drawing_colour = c;
+  });
 }
 
 }  // namespace verdanis

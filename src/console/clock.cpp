@@ -48,31 +48,31 @@ int64_t Console::ms_to_next_tick() {
 }
 
 float Console::clock_seconds() {
-  Operation op(*this);
-  idle();
-  const int64_t h = hundredths_of_day(platform_.local_time());
-  op.done();
-  return static_cast<float>(h / 100) + static_cast<float>(h % 100) / 100.0f;
+  return operation([&] {
+    idle();
+    const int64_t h = hundredths_of_day(platform_.local_time());
+    return static_cast<float>(h / 100) + static_cast<float>(h % 100) / 100.0f;
+  });
 }
 
 std::string Console::date_text() {
-  Operation op(*this);
-  idle();
-  const platform::LocalTime t = platform_.local_time();
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d-%02d-%04d", t.month % 100, t.day % 100, t.year % 10000);
-  op.done();
-  return text;
+  return operation([&] {
+    idle();
+    const platform::LocalTime t = platform_.local_time();
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d-%02d-%04d", t.month % 100, t.day % 100, t.year % 10000);
+    return std::string(text);
+  });
 }
 
 std::string Console::time_text() {
-  Operation op(*this);
-  idle();
-  // Rounded to the nearest second; the last half second of the day shows the midnight to come.
-  const int64_t seconds = (hundredths_of_day(platform_.local_time()) + 50) / 100 % 86400;
-  op.done();
-  return two_digits(seconds / 3600) + ":" + two_digits(seconds / 60 % 60) + ":" +
-         two_digits(seconds % 60);
+  return operation([&] {
+    idle();
+    // Rounded to the nearest second; the last half second of the day shows the midnight to come.
+    const int64_t seconds = (hundredths_of_day(platform_.local_time()) + 50) / 100 % 86400;
+    return two_digits(seconds / 3600) + ":" + two_digits(seconds / 60 % 60) + ":" +
+           two_digits(seconds % 60);
+  });
 }
 
 void Console::idle() {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include "console/coord.hpp"
@@ -113,25 +114,12 @@ class Console {
   int64_t ticks();
 
  private:
-  // Every public operation opens an Operation; the outermost one ends at a dispatch point,
-  // so operations may call each other without running a trap handler in the middle.
-  class Operation {
-   public:
-    explicit Operation(Console& console) : console_(console) { ++console_.depth_; }
-    ~Operation() {
-      if (!done_) --console_.depth_;
-    }
-    Operation(const Operation&) = delete;
-    Operation& operator=(const Operation&) = delete;
-    void done() {
-      done_ = true;
-      if (--console_.depth_ == 0) console_.service_key_traps();
-    }
-
-   private:
-    Console& console_;
-    bool done_ = false;
-  };
+  // Every public operation runs its body through this: the outermost operation ends at a
+  // dispatch point, so operations may call each other without running a trap handler in the
+  // middle, and no path out of a body that returns can skip it. A body that throws leaves the
+  // operation without one.
+  template <typename Body>
+  auto operation(Body&& body) -> decltype(body());
   int depth_ = 0;
 
   // Graphics-screen operations start with this: error 5 in text mode, 6 for a coordinate
@@ -172,5 +160,29 @@ class Console {
   uint64_t shown_revision_ = 0;  // the frame revision last handed to the platform
   uint64_t wait_enders_ = 0;     // key-downs that end wait_key_or_timeout
 };
+
+template <typename Body>
+auto Console::operation(Body&& body) -> decltype(body()) {
+  // Open for as long as the body runs, even when it throws.
+  struct Depth {
+    explicit Depth(int& open) : depth(open) { ++depth; }
+    ~Depth() { --depth; }
+    int& depth;
+  };
+  if constexpr (std::is_void_v<decltype(body())>) {
+    {
+      const Depth open(depth_);
+      body();
+    }
+    if (depth_ == 0) service_key_traps();
+  } else {
+    decltype(body()) result = [&] {
+      const Depth open(depth_);
+      return body();
+    }();
+    if (depth_ == 0) service_key_traps();
+    return result;
+  }
+}
 
 }  // namespace verdanis

@@ -146,22 +146,21 @@ class FigureRun {
 }  // namespace
 
 void Console::run_figure(const CommandText& text) {
-  Operation op(*this);
-  if (screen_.mode() != GraphicsMode) {
-    raise(kInvalidCall);
-    op.done();
-    return;
-  }
-  FigureRun run(screen_, text);
-  int error = 0;
-  try {
-    run.run();
-  } catch (const CommandError& e) {
-    error = e.number;
-  }
-  if (run.changed()) screen_.touched();
-  if (error != 0) raise(error);
-  op.done();
+  operation([&] {
+    if (screen_.mode() != GraphicsMode) {
+      raise(kInvalidCall);
+      return;
+    }
+    FigureRun run(screen_, text);
+    int error = 0;
+    try {
+      run.run();
+    } catch (const CommandError& e) {
+      error = e.number;
+    }
+    if (run.changed()) screen_.touched();
+    if (error != 0) raise(error);
+  });
 }
 
 }  // namespace verdanis

@@ -128,43 +128,41 @@ constexpr size_t kLongestTile = 64;
 }  // namespace
 
 void Console::flood_fill(Coord x, Coord y, const Paint& paint, std::optional<int> border) {
-  Operation op(*this);
-  GraphicsState& g = screen_.graphics;
-  const Tile* tile = std::get_if<Tile>(&paint);
-  int error = 0;
-  if (screen_.mode() != GraphicsMode ||
-      (tile && (tile->bytes.empty() || tile->bytes.size() > kLongestTile))) {
-    error = kInvalidCall;
-  } else if (!fits_16_bits(x) || !fits_16_bits(y)) {
-    error = kOverflow;
-  }
-  if (error != 0) {
-    raise(error);
-    op.done();
-    return;
-  }
+  operation([&] {
+    GraphicsState& g = screen_.graphics;
+    const Tile* tile = std::get_if<Tile>(&paint);
+    int error = 0;
+    if (screen_.mode() != GraphicsMode ||
+        (tile && (tile->bytes.empty() || tile->bytes.size() > kLongestTile))) {
+      error = kInvalidCall;
+    } else if (!fits_16_bits(x) || !fits_16_bits(y)) {
+      error = kOverflow;
+    }
+    if (error != 0) {
+      raise(error);
+      return;
+    }
 
-  const Point seed{x + g.ox, y + g.oy};
-  place_pen(g, seed);
-  raster::FillPaint fill_paint;
-  if (tile) {
-    fill_paint.tile = tile->bytes;
-  } else {
-    fill_paint.colour = colour_bit(std::get<int>(paint));
-  }
-  raster::FillOutcome outcome;
-  if (g.inside(seed.x, seed.y)) {
-    outcome = raster::fill_region(screen_.frame, viewport_rect(g), seed, fill_paint,
-                                  colour_bit(border.value_or(1)));
-  }
-  if (outcome.changed) screen_.touched();
-  if (outcome.queue_full) {
-    raise(kOutOfMemory);
-    op.done();
-    return;
-  }
-  if (!tile) g.drawing_colour = fill_paint.colour;
-  op.done();
+    const Point seed{x + g.ox, y + g.oy};
+    place_pen(g, seed);
+    raster::FillPaint fill_paint;
+    if (tile) {
+      fill_paint.tile = tile->bytes;
+    } else {
+      fill_paint.colour = colour_bit(std::get<int>(paint));
+    }
+    raster::FillOutcome outcome;
+    if (g.inside(seed.x, seed.y)) {
+      outcome = raster::fill_region(screen_.frame, viewport_rect(g), seed, fill_paint,
+                                    colour_bit(border.value_or(1)));
+    }
+    if (outcome.changed) screen_.touched();
+    if (outcome.queue_full) {
+      raise(kOutOfMemory);
+      return;
+    }
+    if (!tile) g.drawing_colour = fill_paint.colour;
+  });
 }
 
 }  // namespace verdanis

@@ -103,78 +103,69 @@ bool put_rows(platform::Frame& frame, std::span<const uint8_t> bytes, block::Sha
 }  // namespace
 
 void Console::grab_block(Coord x1, Coord y1, Coord x2, Coord y2, ImageBuffer& buffer) {
-  Operation op(*this);
-  GraphicsState& g = screen_.graphics;
-  if (!graphics_call_ok({x1, y1, x2, y2})) {
-    op.done();
-    return;
-  }
-  const Point first{x1 + g.ox, y1 + g.oy};
-  const Point second{x2 + g.ox, y2 + g.oy};
-  const int left = std::min(first.x, second.x);
-  const int top = std::min(first.y, second.y);
-  const int right = std::max(first.x, second.x);
-  const int bottom = std::max(first.y, second.y);
-  const block::Shape shape{static_cast<size_t>(right - left + 1),
-                           static_cast<size_t>(bottom - top + 1)};
-  // Only the screen's own pixels can be copied, and a block that does not fit its buffer is
-  // not stored at all, so the buffer keeps its previous block whole.
-  if (!on_screen(left, top) || !on_screen(right, bottom) || shape.bytes() > buffer.capacity()) {
-    raise(kInvalidCall);
-    op.done();
-    return;
-  }
-
-  std::span<uint8_t> bytes = buffer.bytes();
-  block::write_u16(bytes, 0, static_cast<uint16_t>(shape.width));
-  block::write_u16(bytes, 2, static_cast<uint16_t>(shape.height));
-  const size_t stride = block::row_bytes(shape.width);
-  for (size_t row = 0; row < shape.height; ++row) {
-    uint8_t* target = bytes.data() + block::kHeaderBytes + row * stride;
-    const uint8_t* source = &screen_.frame.pixel(left, top + static_cast<int>(row));
-    for (size_t j = 0; j < shape.width / 8; ++j, source += 8)
-      target[j] = pack8(load8(source));
-    if (shape.width % 8 != 0) {  // the last byte's padding bits stay 0
-      uint8_t byte = 0;
-      for (size_t i = 0; i < shape.width % 8; ++i)
-        byte |= static_cast<uint8_t>((source[i] != 0) << (7 - i));
-      target[stride - 1] = byte;
+  operation([&] {
+    GraphicsState& g = screen_.graphics;
+    if (!graphics_call_ok({x1, y1, x2, y2})) return;
+    const Point first{x1 + g.ox, y1 + g.oy};
+    const Point second{x2 + g.ox, y2 + g.oy};
+    const int left = std::min(first.x, second.x);
+    const int top = std::min(first.y, second.y);
+    const int right = std::max(first.x, second.x);
+    const int bottom = std::max(first.y, second.y);
+    const block::Shape shape{static_cast<size_t>(right - left + 1),
+                             static_cast<size_t>(bottom - top + 1)};
+    // Only the screen's own pixels can be copied, and a block that does not fit its buffer is
+    // not stored at all, so the buffer keeps its previous block whole.
+    if (!on_screen(left, top) || !on_screen(right, bottom) || shape.bytes() > buffer.capacity()) {
+      raise(kInvalidCall);
+      return;
     }
-  }
-  place_pen(g, first);
-  place_pen(g, second);
-  op.done();
+
+    std::span<uint8_t> bytes = buffer.bytes();
+    block::write_u16(bytes, 0, static_cast<uint16_t>(shape.width));
+    block::write_u16(bytes, 2, static_cast<uint16_t>(shape.height));
+    const size_t stride = block::row_bytes(shape.width);
+    for (size_t row = 0; row < shape.height; ++row) {
+      uint8_t* target = bytes.data() + block::kHeaderBytes + row * stride;
+      const uint8_t* source = &screen_.frame.pixel(left, top + static_cast<int>(row));
+      for (size_t j = 0; j < shape.width / 8; ++j, source += 8)
+        target[j] = pack8(load8(source));
+      if (shape.width % 8 != 0) {  // the last byte's padding bits stay 0
+        uint8_t byte = 0;
+        for (size_t i = 0; i < shape.width % 8; ++i)
+          byte |= static_cast<uint8_t>((source[i] != 0) << (7 - i));
+        target[stride - 1] = byte;
+      }
+    }
+    place_pen(g, first);
+    place_pen(g, second);
+  });
 }
 
 void Console::put_block(Coord x, Coord y, const ImageBuffer& buffer, PutAction action) {
-  Operation op(*this);
-  GraphicsState& g = screen_.graphics;
-  if (!known_action(action)) {
-    raise(kInvalidCall);
-    op.done();
-    return;
-  }
-  if (!graphics_call_ok({x, y})) {
-    op.done();
-    return;
-  }
-  const Point at{x + g.ox, y + g.oy};
-  const std::span<const uint8_t> bytes = buffer.bytes();
-  const std::optional<block::Shape> shape = block::read_shape(bytes);
-  // An empty buffer, or one whose size fields claim more rows than it holds (a damaged file
-  // that loaded), has nothing that can be drawn; nor has a block that does not lie wholly
-  // inside the viewport.
-  if (!shape || shape->empty() || shape->bytes() > bytes.size() || !g.inside(at.x, at.y) ||
-      !g.inside(at.x + static_cast<int>(shape->width) - 1,
-                at.y + static_cast<int>(shape->height) - 1)) {
-    raise(kInvalidCall);
-    op.done();
-    return;
-  }
+  operation([&] {
+    GraphicsState& g = screen_.graphics;
+    if (!known_action(action)) {
+      raise(kInvalidCall);
+      return;
+    }
+    if (!graphics_call_ok({x, y})) return;
+    const Point at{x + g.ox, y + g.oy};
+    const std::span<const uint8_t> bytes = buffer.bytes();
+    const std::optional<block::Shape> shape = block::read_shape(bytes);
+    // An empty buffer, or one whose size fields claim more rows than it holds (a damaged file
+    // that loaded), has nothing that can be drawn; nor has a block that does not lie wholly
+    // inside the viewport.
+    if (!shape || shape->empty() || shape->bytes() > bytes.size() || !g.inside(at.x, at.y) ||
+        !g.inside(at.x + static_cast<int>(shape->width) - 1,
+                  at.y + static_cast<int>(shape->height) - 1)) {
+      raise(kInvalidCall);
+      return;
+    }
 
-  if (put_rows(screen_.frame, bytes, *shape, at.x, at.y, action)) screen_.touched();
-  place_pen(g, at);
-  op.done();
+    if (put_rows(screen_.frame, bytes, *shape, at.x, at.y, action)) screen_.touched();
+    place_pen(g, at);
+  });
 }
 
 }  // namespace verdanis

@@ -111,32 +111,32 @@ void Console::pump_keys() {
 }
 
 KeyText Console::poll_key() {
-  Operation op(*this);
-  pump_keys();
-  KeyText key;
-  if (keyboard_.queue.empty()) {
-    idle();
-  } else {
-    key = std::move(keyboard_.queue.front());
-    keyboard_.queue.pop_front();
-    ++keys_taken_;
-  }
-  op.done();
-  return key;
+  return operation([&] {
+    pump_keys();
+    KeyText key;
+    if (keyboard_.queue.empty()) {
+      idle();
+    } else {
+      key = std::move(keyboard_.queue.front());
+      keyboard_.queue.pop_front();
+      ++keys_taken_;
+    }
+    return key;
+  });
 }
 
 void Console::wait_key_or_timeout(int seconds) {
-  Operation op(*this);
-  pump_keys();  // keys typed before the wait began do not end it
-  const uint64_t enders = wait_enders_;
-  const int64_t limit = seconds > 0 ? 18LL * seconds + round_half_even(seconds / 5.0) : 0;
-  const int64_t start = ticks();
-  frame_changed();
-  while (wait_enders_ == enders && (limit == 0 || ticks() - start < limit)) {
-    platform_.wait_for_key(ms_to_next_tick());
-    pump_keys();
-  }
-  op.done();
+  operation([&] {
+    pump_keys();  // keys typed before the wait began do not end it
+    const uint64_t enders = wait_enders_;
+    const int64_t limit = seconds > 0 ? 18LL * seconds + round_half_even(seconds / 5.0) : 0;
+    const int64_t start = ticks();
+    frame_changed();
+    while (wait_enders_ == enders && (limit == 0 || ticks() - start < limit)) {
+      platform_.wait_for_key(ms_to_next_tick());
+      pump_keys();
+    }
+  });
 }
 
 void Console::bind_key_trap(TrapKey key, std::function<void()> handler) {

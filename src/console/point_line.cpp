@@ -39,66 +39,57 @@ bool Console::graphics_call_ok(std::initializer_list<Coord> coordinates) {
 }
 
 void Console::plot(Coord x, Coord y, std::optional<int> colour) {
-  Operation op(*this);
-  GraphicsState& g = screen_.graphics;
-  if (!graphics_call_ok({x, y})) {
-    op.done();
-    return;
-  }
-  const Point p{x + g.ox, y + g.oy};
-  const uint8_t c = colour_bit(colour.value_or(1));
-  if (g.inside(p.x, p.y)) {
-    uint8_t& pixel = screen_.frame.pixel(p.x, p.y);
-    if (pixel != c) {
-      pixel = c;
-      screen_.touched();
+  operation([&] {
+    GraphicsState& g = screen_.graphics;
+    if (!graphics_call_ok({x, y})) return;
+    const Point p{x + g.ox, y + g.oy};
+    const uint8_t c = colour_bit(colour.value_or(1));
+    if (g.inside(p.x, p.y)) {
+      uint8_t& pixel = screen_.frame.pixel(p.x, p.y);
+      if (pixel != c) {
+        pixel = c;
+        screen_.touched();
+      }
     }
-  }
-  place_pen(g, p);
-  g.drawing_colour = c;
-  op.done();
+    place_pen(g, p);
+    g.drawing_colour = c;
+  });
 }
 
 int Console::pixel_at(Coord x, Coord y) {
-  Operation op(*this);
-  const GraphicsState& g = screen_.graphics;
-  int result = -1;
-  if (graphics_call_ok({x, y}) && g.inside(x + g.ox, y + g.oy)) {
-    result = screen_.frame.pixel(x + g.ox, y + g.oy);
-  }
-  op.done();
-  return result;
+  return operation([&] {
+    const GraphicsState& g = screen_.graphics;
+    int result = -1;
+    if (graphics_call_ok({x, y}) && g.inside(x + g.ox, y + g.oy)) {
+      result = screen_.frame.pixel(x + g.ox, y + g.oy);
+    }
+    return result;
+  });
 }
 
 void Console::draw_line_to(Coord x2, Coord y2, int colour, LineKind kind) {
-  Operation op(*this);
-  GraphicsState& g = screen_.graphics;
-  if (!graphics_call_ok({x2, y2})) {
-    op.done();
-    return;
-  }
-  const Point b{x2 + g.ox, y2 + g.oy};
-  const uint8_t c = colour_bit(colour);
-  if (draw_kind(screen_, g.last_point, b, c, kind)) screen_.touched();
-  place_pen(g, b);
-  g.drawing_colour = c;
-  op.done();
+  operation([&] {
+    GraphicsState& g = screen_.graphics;
+    if (!graphics_call_ok({x2, y2})) return;
+    const Point b{x2 + g.ox, y2 + g.oy};
+    const uint8_t c = colour_bit(colour);
+    if (draw_kind(screen_, g.last_point, b, c, kind)) screen_.touched();
+    place_pen(g, b);
+    g.drawing_colour = c;
+  });
 }
 
 void Console::draw_line(Coord x1, Coord y1, Coord x2, Coord y2, int colour, LineKind kind) {
-  Operation op(*this);
-  GraphicsState& g = screen_.graphics;
-  if (!graphics_call_ok({x1, y1, x2, y2})) {
-    op.done();
-    return;
-  }
-  const Point a{x1 + g.ox, y1 + g.oy};
-  const Point b{x2 + g.ox, y2 + g.oy};
-  const uint8_t c = colour_bit(colour);
-  if (draw_kind(screen_, a, b, c, kind)) screen_.touched();
-  place_pen(g, b);
-  g.drawing_colour = c;
-  op.done();
+  operation([&] {
+    GraphicsState& g = screen_.graphics;
+    if (!graphics_call_ok({x1, y1, x2, y2})) return;
+    const Point a{x1 + g.ox, y1 + g.oy};
+    const Point b{x2 + g.ox, y2 + g.oy};
+    const uint8_t c = colour_bit(colour);
+    if (draw_kind(screen_, a, b, c, kind)) screen_.touched();
+    place_pen(g, b);
+    g.drawing_colour = c;
+  });
 }
 
 }  // namespace verdanis

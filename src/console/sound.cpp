@@ -29,41 +29,32 @@ std::string trace_text(const SoundEntry& entry) {
 }  // namespace
 
 void Console::play_tone(int frequency, double duration_ticks) {
-  Operation op(*this);
-  // Written so that a NaN duration fails too instead of reaching the conversion below.
-  if (!(duration_ticks >= 0 && duration_ticks < 65536)) {
-    raise(kInvalidCall);
-    op.done();
-    return;
-  }
-  if (duration_ticks == 0) {
-    sound_.clear();
-    platform_.trace("sound stop");
-    op.done();
-    return;
-  }
-  const uint32_t units = static_cast<uint32_t>(
-      std::min<double>(std::nearbyint(duration_ticks * kUnitsPerTick), kMaxToneUnits));
-  // A tone too short to last one unit is dropped before its frequency is looked at.
-  if (units == 0) {
-    op.done();
-    return;
-  }
-  if (frequency != 0 && (frequency < kLowestTone || frequency > kHighestTone)) {
-    raise(kInvalidCall);
-    op.done();
-    return;
-  }
-  if (!tune_.background) wait_until_sound_queue_empty();
-  queue_sound({SoundEntry::Kind::Note, frequency, units});
-  op.done();
+  operation([&] {
+    // Written so that a NaN duration fails too instead of reaching the conversion below.
+    if (!(duration_ticks >= 0 && duration_ticks < 65536)) {
+      raise(kInvalidCall);
+      return;
+    }
+    if (duration_ticks == 0) {
+      sound_.clear();
+      platform_.trace("sound stop");
+      return;
+    }
+    const uint32_t units = static_cast<uint32_t>(
+        std::min<double>(std::nearbyint(duration_ticks * kUnitsPerTick), kMaxToneUnits));
+    // A tone too short to last one unit is dropped before its frequency is looked at.
+    if (units == 0) return;
+    if (frequency != 0 && (frequency < kLowestTone || frequency > kHighestTone)) {
+      raise(kInvalidCall);
+      return;
+    }
+    if (!tune_.background) wait_until_sound_queue_empty();
+    queue_sound({SoundEntry::Kind::Note, frequency, units});
+  });
 }
 
 int Console::queued_note_count(int /*dummy*/) {
-  Operation op(*this);
-  const int notes = sound_.waiting_notes();
-  op.done();
-  return notes;
+  return operation([&] { return sound_.waiting_notes(); });
 }
 
 void Console::queue_sound(const SoundEntry& entry) {

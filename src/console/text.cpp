@@ -16,69 +16,66 @@ uint8_t attribute_of(int foreground, int background) {
 }  // namespace
 
 void Console::set_mode(DisplayMode mode, bool colour_enabled) {
-  Operation op(*this);
-  platform::Frame& f = screen_.frame;
-  if (mode == f.mode && colour_enabled == f.colour_enabled) {
-    op.done();
-    return;
-  }
-  f.mode = mode;
-  f.colour_enabled = colour_enabled;
-  f.cells.fill(platform::Cell{' ', 0x07});
-  f.pixels.fill(0);
-  f.border = 0;
-  screen_.foreground = 7;
-  screen_.background = 0;
-  screen_.attribute = 0x07;
-  screen_.cursor_row = 1;
-  screen_.cursor_column = 1;
-  screen_.graphics = GraphicsState{};
-  screen_.touched();
-  platform_.trace(mode == TextMode ? "mode text" : "mode graphics");
-  op.done();
+  operation([&] {
+    platform::Frame& f = screen_.frame;
+    if (mode == f.mode && colour_enabled == f.colour_enabled) {
+      return;
+    }
+    f.mode = mode;
+    f.colour_enabled = colour_enabled;
+    f.cells.fill(platform::Cell{' ', 0x07});
+    f.pixels.fill(0);
+    f.border = 0;
+    screen_.foreground = 7;
+    screen_.background = 0;
+    screen_.attribute = 0x07;
+    screen_.cursor_row = 1;
+    screen_.cursor_column = 1;
+    screen_.graphics = GraphicsState{};
+    screen_.touched();
+    platform_.trace(mode == TextMode ? "mode text" : "mode graphics");
+  });
 }
 
 void Console::set_text_size(int columns, int rows) {
-  Operation op(*this);
-  if (columns != kColumns || rows != kRows) raise(kInvalidCall);
-  op.done();
+  operation([&] {
+    if (columns != kColumns || rows != kRows) raise(kInvalidCall);
+  });
 }
 
 void Console::set_colour(int foreground, int background, std::optional<int> border) {
-  Operation op(*this);
-  if (screen_.mode() != TextMode || foreground < 0 || foreground > 31 || background < 0 ||
-      background > 15 || (border && (*border < 0 || *border > 15))) {
-    raise(kInvalidCall);
-    op.done();
-    return;
-  }
-  screen_.foreground = foreground;
-  screen_.background = background;
-  screen_.attribute = attribute_of(foreground, background);
-  if (border && screen_.frame.border != *border) {
-    screen_.frame.border = static_cast<uint8_t>(*border);
-    screen_.touched();
-  }
-  op.done();
+  operation([&] {
+    if (screen_.mode() != TextMode || foreground < 0 || foreground > 31 || background < 0 ||
+        background > 15 || (border && (*border < 0 || *border > 15))) {
+      raise(kInvalidCall);
+      return;
+    }
+    screen_.foreground = foreground;
+    screen_.background = background;
+    screen_.attribute = attribute_of(foreground, background);
+    if (border && screen_.frame.border != *border) {
+      screen_.frame.border = static_cast<uint8_t>(*border);
+      screen_.touched();
+    }
+  });
 }
 
 void Console::move_cursor(std::optional<int> row, std::optional<int> column,
                           std::optional<int> visible) {
-  Operation op(*this);
-  if ((visible && *visible != 0 && *visible != 1) || (row && (*row < 1 || *row > kRows)) ||
-      (column && (*column < 1 || *column > kColumns))) {
-    raise(kInvalidCall);
-    op.done();
-    return;
-  }
-  if (visible) screen_.cursor_visible = *visible == 1;
-  if (row) screen_.cursor_row = *row;
-  if (column) screen_.cursor_column = *column;
-  if (row || column) {
-    // A move always ends a pending wrap, even one that keeps the row.
-    if (screen_.cursor_column > kColumns) screen_.cursor_column = kColumns;
-  }
-  op.done();
+  operation([&] {
+    if ((visible && *visible != 0 && *visible != 1) || (row && (*row < 1 || *row > kRows)) ||
+        (column && (*column < 1 || *column > kColumns))) {
+      raise(kInvalidCall);
+      return;
+    }
+    if (visible) screen_.cursor_visible = *visible == 1;
+    if (row) screen_.cursor_row = *row;
+    if (column) screen_.cursor_column = *column;
+    if (row || column) {
+      // A move always ends a pending wrap, even one that keeps the row.
+      if (screen_.cursor_column > kColumns) screen_.cursor_column = kColumns;
+    }
+  });
 }
 
 void Console::scroll_window() {
@@ -136,45 +133,45 @@ bool Console::put_character(uint8_t code) {
 }
 
 void Console::write_text(std::string_view text, bool line_end_after) {
-  Operation op(*this);
-  const int room = kColumns - (screen_.cursor_column - 1);
-  if (static_cast<int>(text.size()) > room && screen_.cursor_column != 1) line_end();
-  bool changed = false;
-  for (const char ch : text) {
-    if (screen_.cursor_column > kColumns) line_end();
-    changed |= put_character(static_cast<uint8_t>(ch));
-    ++screen_.cursor_column;
-  }
-  if (changed) screen_.touched();
-  if (line_end_after) line_end();
-  op.done();
+  operation([&] {
+    const int room = kColumns - (screen_.cursor_column - 1);
+    if (static_cast<int>(text.size()) > room && screen_.cursor_column != 1) line_end();
+    bool changed = false;
+    for (const char ch : text) {
+      if (screen_.cursor_column > kColumns) line_end();
+      changed |= put_character(static_cast<uint8_t>(ch));
+      ++screen_.cursor_column;
+    }
+    if (changed) screen_.touched();
+    if (line_end_after) line_end();
+  });
 }
 
 void Console::clear_screen() {
-  Operation op(*this);
-  platform::Frame& f = screen_.frame;
-  GraphicsState& g = screen_.graphics;
-  if (f.mode == TextMode) {
-    std::fill(f.cells.begin(), f.cells.begin() + kWindowBottom * kColumns,
-              platform::Cell{' ', screen_.attribute});
-    screen_.cursor_row = 1;
-    screen_.cursor_column = 1;
-  } else if (!g.viewport_set) {
-    f.pixels.fill(0);
-    screen_.cursor_row = 1;
-    screen_.cursor_column = 1;
-    g.reset_pen();
-    g.drawing_colour = 1;
-  } else {
-    for (int y = g.vy1; y <= g.vy2; ++y) {
-      std::fill(f.pixels.begin() + y * kScreenWidth + g.vx1,
-                f.pixels.begin() + y * kScreenWidth + g.vx2 + 1, 0);
+  operation([&] {
+    platform::Frame& f = screen_.frame;
+    GraphicsState& g = screen_.graphics;
+    if (f.mode == TextMode) {
+      std::fill(f.cells.begin(), f.cells.begin() + kWindowBottom * kColumns,
+                platform::Cell{' ', screen_.attribute});
+      screen_.cursor_row = 1;
+      screen_.cursor_column = 1;
+    } else if (!g.viewport_set) {
+      f.pixels.fill(0);
+      screen_.cursor_row = 1;
+      screen_.cursor_column = 1;
+      g.reset_pen();
+      g.drawing_colour = 1;
+    } else {
+      for (int y = g.vy1; y <= g.vy2; ++y) {
+        std::fill(f.pixels.begin() + y * kScreenWidth + g.vx1,
+                  f.pixels.begin() + y * kScreenWidth + g.vx2 + 1, 0);
+      }
+      g.reset_pen();
+      g.drawing_colour = 1;
     }
-    g.reset_pen();
-    g.drawing_colour = 1;
-  }
-  screen_.touched();
-  op.done();
+    screen_.touched();
+  });
 }
 
 }  // namespace verdanis

@@ -232,16 +232,15 @@ class TunePlayer {
 }  // namespace
 
 void Console::play_tune(const CommandText& tune) {
-  Operation op(*this);
-  TunePlayer player(tune, tune_, [this](const SoundEntry& entry) { queue_sound(entry); });
-  const int failure = player.run();
-  if (failure != 0) {
-    raise(failure);
-    op.done();
-    return;
-  }
-  if (!tune_.background) wait_until_sound_queue_empty();
-  op.done();
+  operation([&] {
+    TunePlayer player(tune, tune_, [this](const SoundEntry& entry) { queue_sound(entry); });
+    const int failure = player.run();
+    if (failure != 0) {
+      raise(failure);
+      return;
+    }
+    if (!tune_.background) wait_until_sound_queue_empty();
+  });
 }
 
 }  // namespace verdanis

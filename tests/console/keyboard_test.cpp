@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,38 @@ TEST_F(KeyboardTest, KeyTextsOfTheKeysTheScreensTest) {
     EXPECT_EQ(console.poll_key(), text);
   }
   EXPECT_EQ(console.poll_key(), kNoKey);
+}
+
+// A press captured by an armed trap runs its handler at the end of the next operation, whether
+// that operation succeeds or stops early on a failure.
+TEST_F(KeyboardTest, EveryOperationEndsAtADispatchPointAlsoWhenItFails) {
+  struct Case {
+    const char* what;
+    std::function<void(Console&)> call;
+  };
+  const Case cases[] = {
+      {"a text write", [](Console& c) { c.write_at(2, 1, "x"); }},
+      {"a colour out of range", [](Console& c) { c.set_colour(99, 0); }},
+      {"a line in text mode", [](Console& c) { c.draw_line(0, 0, 5, 5); }},
+      {"an arc in text mode", [](Console& c) { c.draw_arc(50, 50, 5); }},
+      {"a figure in text mode", [](Console& c) { c.run_figure("R5"); }},
+      {"a missing picture file",
+       [](Console& c) {
+         ImageBuffer buffer(16);
+         c.load_picture("NONE.DES", buffer);
+       }},
+      {"a tone below what can be played", [](Console& c) { c.play_tone(20, 1); }},
+      {"a tune with a bad command", [](Console& c) { c.play_tune("Q"); }},
+      {"a clock reading", [](Console& c) { c.clock_seconds(); }},
+  };
+  for (const Case& c : cases) {
+    int runs = 0;
+    console.bind_key_trap(TrapKey::F10, [&] { ++runs; });
+    console.arm_key_trap(TrapKey::F10);
+    press(Key::F10);
+    c.call(console);
+    EXPECT_EQ(runs, 1) << c.what;
+  }
 }
 
 TEST_F(KeyboardTest, ModifiersQueueNothing) {
