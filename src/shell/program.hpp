@@ -42,6 +42,9 @@ struct Program {
   int16_t tune_muted = 0;
   std::string banner_text;
   KeyText key_text;
+  // The tune of the opening and the title; played from octave 2 by a reference to it.
+  std::string title_tune = "T160MLMBL4AECDFEDAT150L6CEGEBAL4AL4G ";
+  bool handling_failure = false;  // the error box is shown and waits for a key
 };
 
 // Control transfers that never return: thrown, and caught by the loop at the top of the

@@ -39,17 +39,20 @@ class ProgramTest : public ::testing::Test {
   // Runs the program until it ends or until `seconds` of virtual time; returns the exit status
   // of the program, or -1 when the time ran out first.
   int run_until(double seconds, From from = From::MainMenu) {
-    platform.end_at(ms(seconds), -1);
-    try {
+    return run(seconds, [&] {
       if (from == From::Start) start_program(program);
       prepare_program(program);
       open_main_menu(program);
-    } catch (const ProgramExit& e) {
-      return e.status;
-    } catch (const platform::Shutdown& s) {
-      return s.status;
-    }
-    return -2;
+    });
+  }
+
+  // Runs one screen (or any steps) on the prepared program: buffers reserved, error trap
+  // installed, graphics screen cleared. Returns as run_until does, or -2 when `steps` return.
+  int run_screen(double seconds, const std::function<void()>& steps) {
+    return run(seconds, [&] {
+      prepare_program(program);
+      steps();
+    });
   }
 
   const platform::Frame& frame() const { return console.screen().frame; }
@@ -60,6 +63,19 @@ class ProgramTest : public ::testing::Test {
     return s;
   }
   uint8_t attribute(int row, int column) const { return frame().cell(row, column).attribute; }
+
+ private:
+  int run(double seconds, const std::function<void()>& body) {
+    platform.end_at(ms(seconds), -1);
+    try {
+      body();
+    } catch (const ProgramExit& e) {
+      return e.status;
+    } catch (const platform::Shutdown& s) {
+      return s.status;
+    }
+    return -2;
+  }
 };
 
 }  // namespace verdanis::testing
