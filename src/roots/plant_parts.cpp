@@ -1,12 +1,90 @@
+// The roots lesson's first page: the parts of a plant, with the glossary on F1.
+#include "glossary/glossary.hpp"
+#include "roots/plant_parts_data.hpp"
 #include "roots/roots.hpp"
-
-#include "shell/main_menu.hpp"
 
 namespace verdanis {
 
-// Placeholder until the roots lesson exists: straight back to the menu.
-void show_plant_parts_page(Program&) {
-  return_to_main_menu();
+using namespace plant_parts;
+
+namespace {
+
+static_assert(kKeyLine.text.size() == 77);
+
+void draw_stroke(Console& c, const Stroke& s) {
+  switch (s.kind) {
+    case Stroke::Kind::Arc:
+      c.draw_arc(s.cx, s.cy, s.radius, 1, s.start, s.end, kArcAspect);
+      return;
+    case Stroke::Kind::Lines:
+      c.draw_line(s.points[0].x, s.points[0].y, s.points[1].x, s.points[1].y, 1);
+      for (int i = 2; i < s.point_count; ++i)
+        c.draw_line_to(s.points[i].x, s.points[i].y, 1);
+      return;
+    case Stroke::Kind::Figure:
+      c.run_figure(s.figure);
+      return;
+    case Stroke::Kind::Fill:
+      c.flood_fill(s.points[0].x, s.points[0].y, Tile{kStemHatch});
+      return;
+  }
+}
+
+bool is_s_key(const KeyText& key) {
+  return key == "S" || key == "s";
+}
+
+// The page up to the pupil's S; the traps are off again when it returns.
+void run_plant_parts_page(Program& p) {
+  Console& c = p.console;
+  c.bind_key_trap(TrapKey::F1, [&p] { glossary_trap_handler(p); });
+  c.arm_key_trap(TrapKey::F1);
+  c.set_mode(GraphicsMode);
+  c.clear_screen();
+  c.set_text_size(80, 25);
+  p.glossary_origin = 1;
+  c.write_at(kKeyLine.row, 1, kKeyLine.text);
+  c.draw_line(kFrame.x1, kFrame.y1, kFrame.x2, kFrame.y2, 1, LineKind::Box);
+  c.write_at(kTitle.row, kTitleColumn, kTitle.text);
+  draw_plant_parts(c);
+  // Every other key, extended keys too, is read and dropped; F1 and F10 act through their traps.
+  while (!is_s_key(c.poll_key())) {
+  }
+  c.disarm_key_trap(TrapKey::F1);
+  c.disarm_key_trap(TrapKey::F10);
+}
+
+}  // namespace
+
+void draw_plant_parts(Console& c) {
+  for (const Stroke& s : kStrokes)
+    draw_stroke(c, s);
+  for (int x = kGround.first_x; x <= kGround.last_x; x += kGround.step) {
+    c.plot(x, kGround.y, 1);
+    c.run_figure(kGround.dash);
+  }
+  for (const Label& label : kLabels)
+    c.write_at(label.row, kLabelColumn, label.text);
+}
+
+void glossary_trap_handler(Program& p) {
+  run_glossary(p);
+}
+
+void restart_roots_lesson(Program& p) {
+  p.console.disarm_key_trap(TrapKey::F1);
+  throw RestartRootsLesson{};
+}
+
+void show_plant_parts_page(Program& p) {
+  for (;;) {
+    try {
+      run_plant_parts_page(p);
+      show_root_functions_page(p);
+    } catch (const RestartRootsLesson&) {
+      // Whatever the lesson had open is abandoned; it starts again at this page.
+    }
+  }
 }
 
 }  // namespace verdanis

@@ -38,6 +38,7 @@ struct Program {
   int menu_row_base = 11;
   int glossary_origin = 0;
   LessonState lesson;
+  int overview_pass = 0;  // 1 while the root-forms cards are drawn for the overview
   int clock_face_ready = 0;
   int16_t tune_muted = 0;
   std::string banner_text;

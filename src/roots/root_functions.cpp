@@ -1,0 +1,71 @@
+// The roots lesson's second page, the five functions of roots, and the lesson's way on into
+// the root-forms menu and back to the main menu.
+#include <string>
+
+#include "roots/root_forms.hpp"
+#include "roots/root_functions_data.hpp"
+#include "roots/roots.hpp"
+#include "shell/clock_window.hpp"
+#include "shell/main_menu.hpp"
+#include "shell/screen_helpers.hpp"
+
+namespace verdanis {
+
+using namespace root_functions;
+
+namespace {
+
+static_assert(kMessage.size() == 80);
+
+void colour(Console& c, Colours colours) {
+  c.set_colour(colours.fg, colours.bg);
+}
+
+void draw_functions_page(Console& c) {
+  c.set_mode(TextMode);
+  for (int i = 0; i < kBlankLines; ++i)
+    c.write_text("", true);
+  c.set_colour(kScreen.fg, kScreen.bg, kBorder);
+  c.clear_screen();
+  c.move_cursor(std::nullopt, std::nullopt, 0);
+  c.write_at(kMessageRow, 1, kMessage);
+
+  colour(c, kPanel);
+  const std::string blank(kPanelRight - kPanelLeft + 1, ' ');
+  for (int row = kPanelTop; row <= kPanelBottom; ++row)
+    c.write_at(row, kPanelLeft, blank);
+  colour(c, kShadow);
+  for (int row = kPanelTop + 1; row <= kPanelBottom; ++row)
+    c.write_at(row, kPanelRight + 1, kRightShadow);
+  for (int column = kPanelLeft + 1; column <= kPanelRight + 1; ++column)
+    c.write_at(kPanelBottom + 1, column, kBottomShadow);
+
+  for (const Line& line : kLines) {
+    colour(c, line.colours);
+    c.write_at(line.row, line.column, line.text);
+  }
+}
+
+}  // namespace
+
+void show_root_functions_page(Program& p) {
+  Console& c = p.console;
+  draw_functions_page(c);
+  // The key that ends the wait stays queued: it is the first key the menu reads.
+  c.wait_key_or_timeout(0);
+  colour(c, kWipe);
+  scroll_screen_blank(c);
+
+  c.bind_key_trap(TrapKey::F1, [&p] { restart_roots_lesson(p); });
+  c.arm_key_trap(TrapKey::F1);
+  p.overview_pass = 0;
+  c.set_mode(GraphicsMode);
+  c.clear_screen();
+  c.bind_key_trap(TrapKey::F10, [&p] { open_clock_window(p); });
+  c.arm_key_trap(TrapKey::F10);
+  run_root_forms_menu(p);
+  c.disarm_key_trap(TrapKey::F1);
+  return_to_main_menu();
+}
+
+}  // namespace verdanis

@@ -1,0 +1,49 @@
+// The root functions page: a blue panel with a black drop shadow on cyan, five functions in
+// five colours.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace verdanis::root_functions {
+
+struct Colours {
+  int fg, bg;
+};
+inline constexpr Colours kScreen{0, 3};
+inline constexpr int kBorder = 3;
+inline constexpr Colours kPanel{15, 1};
+inline constexpr Colours kShadow{0, 3};
+inline constexpr Colours kWipe{3, 3};
+
+inline constexpr int kBlankLines = 25;  // written before the screen is cleared
+
+inline constexpr int kMessageRow = 25;
+inline constexpr std::string_view kMessage =
+    "                    Pressez une touche pour page suivante...                    ";
+
+// The panel, rows and columns inclusive; the shadow falls one cell right and one row down.
+inline constexpr int kPanelTop = 3, kPanelBottom = 20, kPanelLeft = 10, kPanelRight = 69;
+inline constexpr char kRightShadow[] = "\xdb";   // full block
+inline constexpr char kBottomShadow[] = "\xdf";  // upper half block
+
+struct Line {
+  Colours colours;
+  int row, column;
+  std::string_view text;
+};
+inline constexpr std::array<Line, 7> kLines = {{
+    {{15, 1}, 4, 29, "FONCTIONS DES  RACINES"},
+    {{10, 1}, 7, 15, "*  Elles fixent la plante au sol."},
+    {{11, 1}, 9, 15, "*  Elles absorbent, dans le sol,les aliments"},
+    {{11, 1},
+     10,
+     15,
+     "   n\x82"
+     "cessaires \x85 la plante."},
+    {{12, 1}, 12, 15, "*  Elles respirent."},
+    {{13, 1}, 14, 15, "*  Elles conduisent la s\x8ave."},
+    {{14, 1}, 16, 15, "*  Les tubercules servent d'organes de r\x82serves."},
+}};
+
+}  // namespace verdanis::root_functions

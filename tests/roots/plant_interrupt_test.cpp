@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "platform/headless/headless_platform.hpp"
+#include "roots/roots.hpp"
+#include "shell/clock_window.hpp"
+#include "shell/start_program.hpp"
+
+namespace verdanis::testing {
+namespace {
+
+using platform::Key;
+using platform::KeyEvent;
+
+// A headless platform that presses one key at the n-th time the program asks for key events:
+// each dispatch point asks once, so the press lands between any two chosen steps of a screen.
+// The overlay it opens is closed by ESC half a second later.
+class PressAtPump : public platform::HeadlessPlatform {
+ public:
+  PressAtPump(int64_t pump, Key key) : pump_(pump), key_(key) {}
+  int64_t pumps = 0;
+
+  std::optional<KeyEvent> next_key() override {
+    if (++pumps == pump_) {
+      press_at(now_ms() + 500, KeyEvent{Key::Escape, 0});
+      return KeyEvent{key_, 0};
+    }
+    return HeadlessPlatform::next_key();
+  }
+
+ private:
+  int64_t pump_;
+  Key key_;
+};
+
+struct PageRun {
+  std::vector<uint8_t> pixels;  // the page once it waits for S
+  int64_t pumps_before_wait = 0;
+};
+
+// The plant page entered as the main menu enters it (F10 bound to the clock and armed), with
+// `key` pressed at the `pump`-th dispatch point (never, for 0).
+PageRun run_plant_page(int64_t pump, Key key) {
+  PressAtPump platform(pump, key);
+  Console console(platform);
+  Program program(console);
+  PageRun run;
+  platform.call_at(1, [&] { run.pumps_before_wait = platform.pumps; });
+  platform.call_at(2900, [&] {
+    run.pixels.assign(console.screen().frame.pixels.begin(), console.screen().frame.pixels.end());
+  });
+  platform.end_at(3000, -1);
+  try {
+    prepare_program(program);
+    console.bind_key_trap(TrapKey::F10, [&program] { open_clock_window(program); });
+    console.arm_key_trap(TrapKey::F10);
+    show_plant_parts_page(program);
+  } catch (const platform::Shutdown&) {
+  }
+  return run;
+}
+
+class PlantInterruptTest : public ::testing::TestWithParam<Key> {};
+
+// F1 (the glossary) or F10 (the clock) pressed between any two steps of the page, the
+// drawing included, leaves the finished page exactly as an uninterrupted one.
+TEST_P(PlantInterruptTest, AnOverlayAtAnyStepLeavesThePageAsDrawnWithoutIt) {
+  const PageRun plain = run_plant_page(0, GetParam());
+  ASSERT_GT(plain.pumps_before_wait, 100);
+  ASSERT_EQ(plain.pixels.size(), size_t{platform::kPixelWidth * platform::kPixelHeight});
+  for (int64_t pump = 1; pump <= plain.pumps_before_wait; ++pump) {
+    const PageRun interrupted = run_plant_page(pump, GetParam());
+    ASSERT_TRUE(interrupted.pixels == plain.pixels) << "pressed at dispatch point " << pump;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PlantInterruptTest, ::testing::Values(Key::F1, Key::F10));
+
+}  // namespace
+}  // namespace verdanis::testing
