@@ -91,7 +91,7 @@ void Console::draw_arc(Coord x, Coord y, double radius, int colour, std::optiona
       return;
     }
 
-    const Point centre{x + g.ox, y + g.oy};
+    const Point centre = g.absolute(x, y);
     const int r = static_cast<int>(rounded);
     const int s = round_half_even(static_cast<float>(r) * kHalfRoot2);
     // The offsets along one axis are flattened by the aspect: S(v) = (q v + 128) div 256.
@@ -119,7 +119,7 @@ void Console::draw_arc(Coord x, Coord y, double radius, int colour, std::optiona
         }
         const int px = centre.x + m.x_sign * dx;
         const int py = centre.y + m.y_sign * dy;
-        if (!g.inside(px, py) || !selected(m.base * s + m.step * i)) continue;
+        if (!g.viewport.contains(px, py) || !selected(m.base * s + m.step * i)) continue;
         uint8_t& p = f.pixel(px, py);
         changed |= p != c;
         p = c;

@@ -109,8 +109,8 @@ class FigureRun {
     if (!fits_16_bits(tx) || !fits_16_bits(ty)) throw CommandError{kOverflow};
     const Point to{static_cast<int>(tx), static_cast<int>(ty)};
     if (state.prefix != FigureState::Prefix::Blind) {
-      changed_ |= raster::draw_segment(screen_.frame, viewport_rect(g_),
-                                       {from.x, from.y, to.x, to.y}, colour_bit(g_.drawing_colour));
+      changed_ |= raster::draw_segment(screen_.frame, g_.viewport, {from.x, from.y, to.x, to.y},
+                                       colour_bit(g_.drawing_colour));
     }
     if (state.prefix != FigureState::Prefix::NoMove) {
       g_.last_point = to;
@@ -127,11 +127,11 @@ class FigureRun {
     if (!in_.take_if(',') || in_.at_end()) throw CommandError{kInvalidCall};
     const uint8_t border = colour_bit(in_.number().value_or(0));
     const Point seed = g_.last_point;
-    if (!g_.inside(seed.x, seed.y)) return;
+    if (!g_.viewport.contains(seed)) return;
     raster::FillPaint paint_with;
     paint_with.colour = fill;
     const raster::FillOutcome outcome =
-        raster::fill_region(screen_.frame, viewport_rect(g_), seed, paint_with, border);
+        raster::fill_region(screen_.frame, g_.viewport, seed, paint_with, border);
     changed_ |= outcome.changed;
     if (outcome.queue_full) throw CommandError{kOutOfMemory};
     g_.drawing_colour = fill;

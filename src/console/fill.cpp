@@ -4,6 +4,7 @@
 // claims, not the colours on the screen, say what has been reached, so a tile that contains
 // the border colour never walls the fill in.
 #include <algorithm>
+#include <cassert>
 #include <vector>
 
 #include "console/console.hpp"
@@ -32,6 +33,7 @@ class SpanFill {
         queue_(capacity) {}
 
   FillOutcome run(Point seed) {
+    assert(kWholeScreen.contains(area_) && area_.contains(seed));
     FillOutcome out;
     if (!in_region(seed.x, seed.y)) return out;
     if (!enqueue(claim_run(seed.x, seed.y))) {
@@ -143,7 +145,7 @@ void Console::flood_fill(Coord x, Coord y, const Paint& paint, std::optional<int
       return;
     }
 
-    const Point seed{x + g.ox, y + g.oy};
+    const Point seed = g.absolute(x, y);
     place_pen(g, seed);
     raster::FillPaint fill_paint;
     if (tile) {
@@ -152,8 +154,8 @@ void Console::flood_fill(Coord x, Coord y, const Paint& paint, std::optional<int
       fill_paint.colour = colour_bit(std::get<int>(paint));
     }
     raster::FillOutcome outcome;
-    if (g.inside(seed.x, seed.y)) {
-      outcome = raster::fill_region(screen_.frame, viewport_rect(g), seed, fill_paint,
+    if (g.viewport.contains(seed)) {
+      outcome = raster::fill_region(screen_.frame, g.viewport, seed, fill_paint,
                                     colour_bit(border.value_or(1)));
     }
     if (outcome.changed) screen_.touched();

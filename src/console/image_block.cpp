@@ -1,7 +1,7 @@
 // Copying rectangles between the graphics screen and image blocks.
-#include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstring>
 
 #include "console/console.hpp"
@@ -13,10 +13,6 @@ namespace verdanis {
 namespace {
 
 namespace block = image_block;
-
-bool on_screen(int x, int y) {
-  return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight;
-}
 
 bool known_action(PutAction action) {
   const int code = static_cast<int>(action);
@@ -51,18 +47,26 @@ uint8_t pack8(uint64_t pixels) {
   return static_cast<uint8_t>((pixels * 0x8040201008040201ULL) >> 56);
 }
 
-// Combines the block's rows into the screen from (x, y); the caller has checked that the whole
-// rectangle lies on the screen and inside the block's bytes. `combine` works on words of eight
-// pixels. Returns whether a pixel changed.
+// The screen rectangle that a block of `shape` covers when its top-left pixel is at `at`.
+PixelRect block_area(Point at, block::Shape shape) {
+  return {at.x, at.y, at.x + static_cast<int>(shape.width) - 1,
+          at.y + static_cast<int>(shape.height) - 1};
+}
+
+// Combines the block's rows into the screen from `at`, which with the whole block must lie on
+// the screen, the block's bytes all present. `combine` works on words of eight pixels. Returns
+// whether a pixel changed.
 template <typename Combine>
-bool combine_rows(platform::Frame& frame, std::span<const uint8_t> bytes, block::Shape shape, int x,
-                  int y, Combine combine) {
+bool combine_rows(platform::Frame& frame, std::span<const uint8_t> bytes, block::Shape shape,
+                  Point at, Combine combine) {
+  assert(!shape.empty() && shape.bytes() <= bytes.size());
+  assert(kWholeScreen.contains(block_area(at, shape)));
   const size_t stride = block::row_bytes(shape.width);
   const size_t whole_bytes = shape.width / 8;
   uint64_t changed = 0;
   for (size_t row = 0; row < shape.height; ++row) {
     const uint8_t* source = bytes.data() + block::kHeaderBytes + row * stride;
-    uint8_t* target = &frame.pixel(x, y + static_cast<int>(row));
+    uint8_t* target = &frame.pixel(at.x, at.y + static_cast<int>(row));
     for (size_t j = 0; j < whole_bytes; ++j, target += 8) {
       const uint64_t old = load8(target);
       const uint64_t result = combine(old, kSpread[source[j]]);
@@ -82,20 +86,19 @@ bool combine_rows(platform::Frame& frame, std::span<const uint8_t> bytes, block:
   return changed != 0;
 }
 
-bool put_rows(platform::Frame& frame, std::span<const uint8_t> bytes, block::Shape shape, int x,
-              int y, PutAction action) {
+bool put_rows(platform::Frame& frame, std::span<const uint8_t> bytes, block::Shape shape, Point at,
+              PutAction action) {
   switch (action) {
     case PutAction::Or:
-      return combine_rows(frame, bytes, shape, x, y, [](uint64_t s, uint64_t b) { return s | b; });
+      return combine_rows(frame, bytes, shape, at, [](uint64_t s, uint64_t b) { return s | b; });
     case PutAction::And:
-      return combine_rows(frame, bytes, shape, x, y, [](uint64_t s, uint64_t b) { return s & b; });
+      return combine_rows(frame, bytes, shape, at, [](uint64_t s, uint64_t b) { return s & b; });
     case PutAction::InvertedCopy:
-      return combine_rows(frame, bytes, shape, x, y,
-                          [](uint64_t, uint64_t b) { return b ^ kOnes; });
+      return combine_rows(frame, bytes, shape, at, [](uint64_t, uint64_t b) { return b ^ kOnes; });
     case PutAction::Copy:
-      return combine_rows(frame, bytes, shape, x, y, [](uint64_t, uint64_t b) { return b; });
+      return combine_rows(frame, bytes, shape, at, [](uint64_t, uint64_t b) { return b; });
     case PutAction::Xor:
-      return combine_rows(frame, bytes, shape, x, y, [](uint64_t s, uint64_t b) { return s ^ b; });
+      return combine_rows(frame, bytes, shape, at, [](uint64_t s, uint64_t b) { return s ^ b; });
   }
   return false;
 }
@@ -106,17 +109,13 @@ void Console::grab_block(Coord x1, Coord y1, Coord x2, Coord y2, ImageBuffer& bu
   operation([&] {
     GraphicsState& g = screen_.graphics;
     if (!graphics_call_ok({x1, y1, x2, y2})) return;
-    const Point first{x1 + g.ox, y1 + g.oy};
-    const Point second{x2 + g.ox, y2 + g.oy};
-    const int left = std::min(first.x, second.x);
-    const int top = std::min(first.y, second.y);
-    const int right = std::max(first.x, second.x);
-    const int bottom = std::max(first.y, second.y);
-    const block::Shape shape{static_cast<size_t>(right - left + 1),
-                             static_cast<size_t>(bottom - top + 1)};
+    const Point first = g.absolute(x1, y1);
+    const Point second = g.absolute(x2, y2);
+    const PixelRect area = PixelRect{first.x, first.y, second.x, second.y}.normalised();
+    const block::Shape shape{static_cast<size_t>(area.width()), static_cast<size_t>(area.height())};
     // Only the screen's own pixels can be copied, and a block that does not fit its buffer is
     // not stored at all, so the buffer keeps its previous block whole.
-    if (!on_screen(left, top) || !on_screen(right, bottom) || shape.bytes() > buffer.capacity()) {
+    if (!kWholeScreen.contains(area) || shape.bytes() > buffer.capacity()) {
       raise(kInvalidCall);
       return;
     }
@@ -127,7 +126,7 @@ void Console::grab_block(Coord x1, Coord y1, Coord x2, Coord y2, ImageBuffer& bu
     const size_t stride = block::row_bytes(shape.width);
     for (size_t row = 0; row < shape.height; ++row) {
       uint8_t* target = bytes.data() + block::kHeaderBytes + row * stride;
-      const uint8_t* source = &screen_.frame.pixel(left, top + static_cast<int>(row));
+      const uint8_t* source = &screen_.frame.pixel(area.x1, area.y1 + static_cast<int>(row));
       for (size_t j = 0; j < shape.width / 8; ++j, source += 8)
         target[j] = pack8(load8(source));
       if (shape.width % 8 != 0) {  // the last byte's padding bits stay 0
@@ -150,20 +149,19 @@ void Console::put_block(Coord x, Coord y, const ImageBuffer& buffer, PutAction a
       return;
     }
     if (!graphics_call_ok({x, y})) return;
-    const Point at{x + g.ox, y + g.oy};
+    const Point at = g.absolute(x, y);
     const std::span<const uint8_t> bytes = buffer.bytes();
     const std::optional<block::Shape> shape = block::read_shape(bytes);
     // An empty buffer, or one whose size fields claim more rows than it holds (a damaged file
     // that loaded), has nothing that can be drawn; nor has a block that does not lie wholly
     // inside the viewport.
-    if (!shape || shape->empty() || shape->bytes() > bytes.size() || !g.inside(at.x, at.y) ||
-        !g.inside(at.x + static_cast<int>(shape->width) - 1,
-                  at.y + static_cast<int>(shape->height) - 1)) {
+    if (!shape || shape->empty() || shape->bytes() > bytes.size() ||
+        !g.viewport.contains(block_area(at, *shape))) {
       raise(kInvalidCall);
       return;
     }
 
-    if (put_rows(screen_.frame, bytes, *shape, at.x, at.y, action)) screen_.touched();
+    if (put_rows(screen_.frame, bytes, *shape, at, action)) screen_.touched();
     place_pen(g, at);
   });
 }

@@ -1,7 +1,7 @@
 // Clipping of segments to a rectangle, and filled rectangles.
 #include "console/line_stepper.hpp"
 
-#include <algorithm>
+#include <cassert>
 #include <cstdint>
 
 namespace verdanis::raster {
@@ -31,6 +31,7 @@ int64_t round_ratio(int64_t n, int64_t d) {
 }  // namespace
 
 std::optional<Segment> clip_segment(const Segment& s, const PixelRect& clip) {
+  assert(!clip.empty());
   // Crossings are always computed on the segment as given, so rounding one end point never
   // bends the line that the other end is clipped against.
   const int64_t ax = s.x1, ay = s.y1, bx = s.x2, by = s.y2;
@@ -61,15 +62,12 @@ std::optional<Segment> clip_segment(const Segment& s, const PixelRect& clip) {
   return std::nullopt;
 }
 
-bool fill_box(platform::Frame& frame, const PixelRect& clip, int x1, int y1, int x2, int y2,
-              uint8_t colour) {
-  const int left = std::max(std::min(x1, x2), clip.x1);
-  const int right = std::min(std::max(x1, x2), clip.x2);
-  const int top = std::max(std::min(y1, y2), clip.y1);
-  const int bottom = std::min(std::max(y1, y2), clip.y2);
+bool fill_box(platform::Frame& frame, const PixelRect& clip, const PixelRect& box, uint8_t colour) {
+  assert(kWholeScreen.contains(clip));
+  const PixelRect area = box.normalised().intersected(clip);
   bool changed = false;
-  for (int y = top; y <= bottom; ++y) {
-    for (int x = left; x <= right; ++x) {
+  for (int y = area.y1; y <= area.y2; ++y) {
+    for (int x = area.x1; x <= area.x2; ++x) {
       uint8_t& p = frame.pixel(x, y);
       changed |= p != colour;
       p = colour;

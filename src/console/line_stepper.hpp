@@ -6,31 +6,25 @@
 // made of meet where their designer placed them.
 #pragma once
 
+#include <cassert>
 #include <cstdlib>
 #include <optional>
 #include <utility>
 
+#include "console/pixel_rect.hpp"
+#include "console/screen.hpp"
 #include "platform/frame.hpp"
 
 namespace verdanis::raster {
-
-// A rectangle of pixels, edges included.
-struct PixelRect {
-  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  bool contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
-};
-
-inline constexpr PixelRect kWholeScreen{0, 0, platform::kPixelWidth - 1,
-                                        platform::kPixelHeight - 1};
 
 struct Segment {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
-// The part of `s` inside `clip`, or nothing. An end point outside is moved onto the edge it
-// crosses; the other coordinate of the crossing comes from the segment's own slope, rounded
-// to the nearest integer with halves away from zero. Coordinates must stay within a few
-// times the 16-bit range so that the arithmetic is exact.
+// The part of `s` inside `clip` (sorted, within the screen), or nothing. An end point outside
+// is moved onto the edge it crosses; the other coordinate of the crossing comes from the
+// segment's own slope, rounded to the nearest integer with halves away from zero. Coordinates
+// must stay within a few times the 16-bit range so that the arithmetic is exact.
 std::optional<Segment> clip_segment(const Segment& s, const PixelRect& clip);
 
 // Calls plot(x, y) for every pixel of the segment, traced from the end with the smaller x.
@@ -75,6 +69,7 @@ void trace_segment(Segment s, Plot&& plot) {
 // Clips and draws one segment in `colour` (0 or 1). True when a pixel changed.
 inline bool draw_segment(platform::Frame& frame, const PixelRect& clip, const Segment& s,
                          uint8_t colour) {
+  assert(kWholeScreen.contains(clip));
   const std::optional<Segment> part = clip_segment(s, clip);
   if (!part) return false;
   bool changed = false;
@@ -86,11 +81,12 @@ inline bool draw_segment(platform::Frame& frame, const PixelRect& clip, const Se
   return changed;
 }
 
-// The outline of the rectangle with corners (x1,y1) and (x2,y2), as four segments in a fixed
-// order: the edge at y2, the edge at y1, the side at x2, the side at x1, each traced from x2
-// or y2 towards the other corner.
-inline bool draw_box_outline(platform::Frame& frame, const PixelRect& clip, int x1, int y1, int x2,
-                             int y2, uint8_t colour) {
+// The outline of the rectangle with corners (x1,y1) and (x2,y2) in the order given, as four
+// segments in a fixed order: the edge at y2, the edge at y1, the side at x2, the side at x1,
+// each traced from x2 or y2 towards the other corner.
+inline bool draw_box_outline(platform::Frame& frame, const PixelRect& clip, const PixelRect& box,
+                             uint8_t colour) {
+  const auto [x1, y1, x2, y2] = box;
   bool changed = draw_segment(frame, clip, {x2, y2, x1, y2}, colour);
   changed |= draw_segment(frame, clip, {x2, y1, x1, y1}, colour);
   changed |= draw_segment(frame, clip, {x2, y2, x2, y1}, colour);
@@ -98,8 +94,7 @@ inline bool draw_box_outline(platform::Frame& frame, const PixelRect& clip, int 
   return changed;
 }
 
-// Every pixel of the rectangle with corners (x1,y1) and (x2,y2) that lies in `clip`.
-bool fill_box(platform::Frame& frame, const PixelRect& clip, int x1, int y1, int x2, int y2,
-              uint8_t colour);
+// Every pixel of `box` (corners in any order) that lies in `clip` (sorted, within the screen).
+bool fill_box(platform::Frame& frame, const PixelRect& clip, const PixelRect& box, uint8_t colour);
 
 }  // namespace verdanis::raster

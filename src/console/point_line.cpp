@@ -10,14 +10,14 @@ namespace {
 // Draws one line, box or filled box between two absolute points, clipped to the viewport.
 bool draw_kind(Screen& screen, Point a, Point b, uint8_t colour, LineKind kind) {
   platform::Frame& f = screen.frame;
-  const raster::PixelRect clip = viewport_rect(screen.graphics);
+  const PixelRect& clip = screen.graphics.viewport;
   switch (kind) {
     case LineKind::Line:
       return raster::draw_segment(f, clip, {a.x, a.y, b.x, b.y}, colour);
     case LineKind::Box:
-      return raster::draw_box_outline(f, clip, a.x, a.y, b.x, b.y, colour);
+      return raster::draw_box_outline(f, clip, {a.x, a.y, b.x, b.y}, colour);
     case LineKind::FilledBox:
-      return raster::fill_box(f, clip, a.x, a.y, b.x, b.y, colour);
+      return raster::fill_box(f, clip, {a.x, a.y, b.x, b.y}, colour);
   }
   return false;
 }
@@ -42,9 +42,9 @@ void Console::plot(Coord x, Coord y, std::optional<int> colour) {
   operation([&] {
     GraphicsState& g = screen_.graphics;
     if (!graphics_call_ok({x, y})) return;
-    const Point p{x + g.ox, y + g.oy};
+    const Point p = g.absolute(x, y);
     const uint8_t c = colour_bit(colour.value_or(1));
-    if (g.inside(p.x, p.y)) {
+    if (g.viewport.contains(p)) {
       uint8_t& pixel = screen_.frame.pixel(p.x, p.y);
       if (pixel != c) {
         pixel = c;
@@ -59,11 +59,9 @@ void Console::plot(Coord x, Coord y, std::optional<int> colour) {
 int Console::pixel_at(Coord x, Coord y) {
   return operation([&] {
     const GraphicsState& g = screen_.graphics;
-    int result = -1;
-    if (graphics_call_ok({x, y}) && g.inside(x + g.ox, y + g.oy)) {
-      result = screen_.frame.pixel(x + g.ox, y + g.oy);
-    }
-    return result;
+    if (!graphics_call_ok({x, y})) return -1;
+    const Point p = g.absolute(x, y);
+    return g.viewport.contains(p) ? int{screen_.frame.pixel(p.x, p.y)} : -1;
   });
 }
 
@@ -71,7 +69,7 @@ void Console::draw_line_to(Coord x2, Coord y2, int colour, LineKind kind) {
   operation([&] {
     GraphicsState& g = screen_.graphics;
     if (!graphics_call_ok({x2, y2})) return;
-    const Point b{x2 + g.ox, y2 + g.oy};
+    const Point b = g.absolute(x2, y2);
     const uint8_t c = colour_bit(colour);
     if (draw_kind(screen_, g.last_point, b, c, kind)) screen_.touched();
     place_pen(g, b);
@@ -83,8 +81,8 @@ void Console::draw_line(Coord x1, Coord y1, Coord x2, Coord y2, int colour, Line
   operation([&] {
     GraphicsState& g = screen_.graphics;
     if (!graphics_call_ok({x1, y1, x2, y2})) return;
-    const Point a{x1 + g.ox, y1 + g.oy};
-    const Point b{x2 + g.ox, y2 + g.oy};
+    const Point a = g.absolute(x1, y1);
+    const Point b = g.absolute(x2, y2);
     const uint8_t c = colour_bit(colour);
     if (draw_kind(screen_, a, b, c, kind)) screen_.touched();
     place_pen(g, b);

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-#include "console/line_stepper.hpp"
 #include "console/screen.hpp"
 
 namespace verdanis {
@@ -11,10 +10,6 @@ namespace verdanis {
 // Colour 0 is black; every other value draws white.
 inline uint8_t colour_bit(int colour) {
   return colour != 0 ? 1 : 0;
-}
-
-inline raster::PixelRect viewport_rect(const GraphicsState& g) {
-  return {g.vx1, g.vy1, g.vx2, g.vy2};
 }
 
 // The pen moves to an absolute point; its fractions go back to one half.

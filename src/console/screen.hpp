@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "console/pixel_rect.hpp"
 #include "platform/frame.hpp"
 
 namespace verdanis {
@@ -18,15 +19,10 @@ inline constexpr int kWindowTop = 1;      // the TextWindow: rows that scroll
 inline constexpr int kWindowBottom = 24;  // row 25 lies outside it
 inline constexpr int kScreenWidth = platform::kPixelWidth;
 inline constexpr int kScreenHeight = platform::kPixelHeight;
+inline constexpr PixelRect kWholeScreen{0, 0, kScreenWidth - 1, kScreenHeight - 1};
 
 // Aspect of the graphics screen: a pixel is about 2.4 times as tall as it is wide.
 inline constexpr double kAspect = 107.0 / 256.0;
-
-struct Point {
-  int x = 0;
-  int y = 0;
-  friend bool operator==(const Point&, const Point&) = default;
-};
 
 // Pen settings of the figure-string language that persist from one string to the next.
 struct FigureState {
@@ -38,22 +34,24 @@ struct FigureState {
 };
 
 struct GraphicsState {
-  int vx1 = 0, vy1 = 0, vx2 = kScreenWidth - 1, vy2 = kScreenHeight - 1;  // viewport
+  PixelRect viewport = kWholeScreen;  // absolute pixels, sorted; every primitive clips to it
   bool viewport_set = false;
   bool relative = false;
-  int ox = 0, oy = 0;          // origin added to every coordinate
+  Point origin;                // added to every coordinate a primitive is given
   Point last_point{320, 100};  // the pen
   uint8_t fx = 128, fy = 128;  // the pen's fractions, in 1/256 pixel
   int drawing_colour = 1;
   FigureState figure;
 
-  bool inside(int x, int y) const { return x >= vx1 && x <= vx2 && y >= vy1 && y <= vy2; }
+  // The absolute pixel of a point given to a primitive.
+  Point absolute(int x, int y) const { return {x + origin.x, y + origin.y}; }
 
   // The pen after a viewport change or a clear: the centre of a relative viewport, else
   // (320,100); fractions one half; figure settings cleared.
   void reset_pen() {
     last_point =
-        relative ? Point{vx1 + (vx2 - vx1 + 1) / 2, vy1 + (vy2 - vy1 + 1) / 2} : Point{320, 100};
+        relative ? Point{viewport.x1 + viewport.width() / 2, viewport.y1 + viewport.height() / 2}
+                 : Point{320, 100};
     fx = fy = 128;
     figure = FigureState{};
   }

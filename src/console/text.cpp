@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "console/console.hpp"
+#include "console/line_stepper.hpp"
 #include "platform/font.hpp"
 
 namespace verdanis {
@@ -163,10 +164,7 @@ void Console::clear_screen() {
       g.reset_pen();
       g.drawing_colour = 1;
     } else {
-      for (int y = g.vy1; y <= g.vy2; ++y) {
-        std::fill(f.pixels.begin() + y * kScreenWidth + g.vx1,
-                  f.pixels.begin() + y * kScreenWidth + g.vx2 + 1, 0);
-      }
+      raster::fill_box(f, g.viewport, g.viewport, 0);
       g.reset_pen();
       g.drawing_colour = 1;
     }

@@ -1,7 +1,5 @@
 // The viewport: the clip rectangle of every primitive, and with relative coordinates the
 // origin that they count from.
-#include <utility>
-
 #include "console/console.hpp"
 #include "console/line_stepper.hpp"
 #include "console/primitive_rules.hpp"
@@ -11,34 +9,24 @@ namespace verdanis {
 void Console::set_viewport(Coord x1, Coord y1, Coord x2, Coord y2, std::optional<int> fill,
                            std::optional<int> border, bool relative) {
   operation([&] {
-    int left = x1, top = y1, right = x2, bottom = y2;
-    if (left > right) std::swap(left, right);
-    if (top > bottom) std::swap(top, bottom);
-    if (screen_.mode() != GraphicsMode || left == right || top == bottom ||
-        !raster::kWholeScreen.contains(left, top) ||
-        !raster::kWholeScreen.contains(right, bottom)) {
+    const PixelRect area = PixelRect{x1, y1, x2, y2}.normalised();
+    if (screen_.mode() != GraphicsMode || area.x1 == area.x2 || area.y1 == area.y2 ||
+        !kWholeScreen.contains(area)) {
       raise(kInvalidCall);
       return;
     }
 
     GraphicsState& g = screen_.graphics;
-    g.vx1 = left;
-    g.vy1 = top;
-    g.vx2 = right;
-    g.vy2 = bottom;
+    g.viewport = area;
     g.viewport_set = true;
     g.relative = relative;
-    g.ox = relative ? left : 0;
-    g.oy = relative ? top : 0;
+    g.origin = relative ? Point{area.x1, area.y1} : Point{};
     bool changed = false;
-    if (fill) {
-      changed |= raster::fill_box(screen_.frame, viewport_rect(g), left, top, right, bottom,
-                                  colour_bit(*fill));
-    }
+    if (fill) changed |= raster::fill_box(screen_.frame, area, area, colour_bit(*fill));
     if (border) {
       // One pixel outside the viewport, so it is clipped by the screen alone.
-      changed |= raster::draw_box_outline(screen_.frame, raster::kWholeScreen, left - 1, top - 1,
-                                          right + 1, bottom + 1, colour_bit(*border));
+      const PixelRect frame{area.x1 - 1, area.y1 - 1, area.x2 + 1, area.y2 + 1};
+      changed |= raster::draw_box_outline(screen_.frame, kWholeScreen, frame, colour_bit(*border));
     }
     if (changed) screen_.touched();
     g.reset_pen();
@@ -52,14 +40,10 @@ void Console::reset_viewport() {
       return;
     }
     GraphicsState& g = screen_.graphics;
-    g.vx1 = 0;
-    g.vy1 = 0;
-    g.vx2 = kScreenWidth - 1;
-    g.vy2 = kScreenHeight - 1;
+    g.viewport = kWholeScreen;
     g.viewport_set = false;
     g.relative = false;
-    g.ox = 0;
-    g.oy = 0;
+    g.origin = Point{};
     g.reset_pen();
   });
 }

@@ -103,7 +103,7 @@ std::unique_ptr<platform::Frame> comb() {
 }
 
 TEST(SpanFillTest, AFullSpanQueueStopsTheFillAndKeepsWhatItPainted) {
-  const raster::PixelRect area{0, 0, 63, 20};
+  const PixelRect area{0, 0, 63, 20};
   raster::FillPaint white;
   white.colour = 1;
 

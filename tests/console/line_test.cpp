@@ -133,6 +133,18 @@ TEST_F(LineTest, BoxesAndFilledBoxesCoverTheirCornersInAnyOrder) {
   console.set_viewport(3, 3, 10, 10);
   console.draw_line(5, 0, 0, 5, 1, LineKind::FilledBox);  // clipped to the viewport
   EXPECT_EQ(white_pixels(), join(join(row_of(3, 3, 5), row_of(4, 3, 5)), row_of(5, 3, 5)));
+
+  // Beyond all four edges of a small viewport: only the viewport is filled.
+  console.clear_screen();
+  console.set_viewport(3, 2, 6, 4);
+  console.draw_line(9, 0, 0, 7, 1, LineKind::FilledBox);
+  EXPECT_EQ(rows_at(1, 1, 7, 5), (std::vector<std::string>{
+                                     ".......",
+                                     "..####.",
+                                     "..####.",
+                                     "..####.",
+                                     ".......",
+                                 }));
 }
 
 TEST_F(LineTest, AnyNonZeroColourDrawsWhite) {

@@ -13,7 +13,7 @@ namespace {
 TEST(DisplayLayout, PictureIsFourByThreeWithABorderAndLetterboxed) {
   struct Case {
     int width, height;
-    PixelRect screen, picture;
+    WindowRect screen, picture;
   } cases[] = {
       {1280, 960, {0, 0, 1280, 960}, {40, 30, 1200, 900}},
       {1920, 1080, {240, 0, 1440, 1080}, {285, 34, 1350, 1012}},  // full HD: bars at the sides

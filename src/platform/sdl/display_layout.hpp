@@ -4,14 +4,15 @@
 
 namespace verdanis::platform {
 
-struct PixelRect {
+// An area of the window in real pixels: its top-left corner and its size.
+struct WindowRect {
   int x = 0, y = 0, w = 0, h = 0;
-  friend bool operator==(const PixelRect&, const PixelRect&) = default;
+  friend bool operator==(const WindowRect&, const WindowRect&) = default;
 };
 
 struct DisplayLayout {
-  PixelRect screen;   // the largest 4:3 area of the window: the tube, border included
-  PixelRect picture;  // the 640 x 200 picture (or the 80 x 25 grid) inside its border
+  WindowRect screen;   // the largest 4:3 area of the window: the tube, border included
+  WindowRect picture;  // the 640 x 200 picture (or the 80 x 25 grid) inside its border
   friend bool operator==(const DisplayLayout&, const DisplayLayout&) = default;
 };
 

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kDefaultRefreshHz = 60;
 
-SDL_Rect to_sdl(const PixelRect& r) {
+SDL_Rect to_sdl(const WindowRect& r) {
   return {r.x, r.y, r.w, r.h};
 }
 
