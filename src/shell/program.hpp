@@ -12,6 +12,11 @@ namespace verdanis {
 
 // Variables of the germination lessons and microscope views.
 struct LessonState {
+  // Indices of micro_shown (the four microscope views) and of micro_loaded (their three
+  // pictures: the bean and pea sections share one buffer).
+  enum MicroView : int { kBeanSection, kRootTip, kPeaSection, kNodule };
+  enum MicroPicture : int { kSeedPicture, kRootPicture, kNodulePicture };
+
   int current_picture = 0;
   std::array<int, 9> picture_loaded{};  // [1..8]
   int diagram_shown = 0;
