@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The desktop window's cost and responsiveness, measured under Xvfb.
 #
-#   bench/window_cpu.sh [PATH/TO/verdanis]      (default: build/release/verdanis)
+#   bench/window_cpu.sh [--roots] [PATH/TO/verdanis]      (default: build/release/verdanis)
 #
 # Starts the program in a window on a private X server (1920 x 1080), brings it to the main
-# menu, and reports:
+# menu, and reports (with --roots, first the CPU use over 10 s on each waiting page of the roots
+# lesson, the plant page and the root functions page, then what follows):
 #   - the process's CPU use at the main menu over 10 s, in % of one core (utime + stime from
 #     /proc/PID/stat), and its resident memory (VmRSS);
 #   - for 20 arrow keys sent with xdotool, the time from the key going down to the first
@@ -17,6 +18,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+ROOTS=0
+if [[ ${1:-} == --roots ]]; then ROOTS=1; shift; fi
 BIN=${1:-build/release/verdanis}
 [[ -x $BIN ]] || { echo "window_cpu: no program at $BIN (build it, or pass its path)" >&2; exit 2; }
 for tool in Xvfb xdotool xwd convert; do
@@ -50,6 +53,14 @@ xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
 # The main menu shows the cyan border (0,170,170) round the text grid; until then a space
 # moves on from the opening pages (the menu itself ignores it).
 pixel() { xwd -silent -id "$WINDOW" | convert xwd:- -format '%[pixel:p{6,6}]' info: 2>/dev/null; }
+# The colour at a point given in 1/1000 of the window's width and height.
+pixel_at() {
+  local WIDTH HEIGHT X Y SCREEN WINDOW_ID
+  eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+  xwd -silent -id "$WINDOW" |
+    convert xwd:- -format "%[pixel:p{$((WIDTH * $1 / 1000)),$((HEIGHT * $2 / 1000))}]" info: \
+      2>/dev/null
+}
 at_menu=0
 for _ in $(seq 60); do
   case $(pixel) in
@@ -63,10 +74,62 @@ sleep 2
 
 ticks() { awk '{print $14 + $15}' "/proc/$PROGRAM_PID/stat"; }
 HZ=$(getconf CLK_TCK)
-before=$(ticks)
-sleep 10
-after=$(ticks)
-cpu=$(awk -v a="$before" -v b="$after" -v hz="$HZ" 'BEGIN { printf "%.2f", (b - a) * 100 / hz / 10 }')
+# The process's CPU use over the next 10 s, in % of one core.
+cpu_over_10s() {
+  local before after
+  before=$(ticks)
+  sleep 10
+  after=$(ticks)
+  awk -v a="$before" -v b="$after" -v hz="$HZ" 'BEGIN { printf "%.2f", (b - a) * 100 / hz / 10 }'
+}
+
+if [[ $ROOTS == 1 ]]; then
+  # Which screen is up, from the border and one cell in a blank row of both text panels
+  # (row 18, column 60): green on the main menu, blue on the root functions page.
+  screen_shown() {
+    case $(pixel) in
+      *"0,170,170"* | *"00AAAA"*) ;;
+      *) echo graphics; return ;;
+    esac
+    case $(pixel_at 744 700) in
+      *"0,170,0"* | *"00AA00"*) echo menu ;;
+      *"0,0,170"* | *"0000AA"*) echo functions ;;
+      *) echo other ;;
+    esac
+  }
+  wait_for_screen() {
+    for _ in $(seq 50); do
+      [[ $(screen_shown) == "$1" ]] && return 0
+      sleep 0.2
+    done
+    echo "window_cpu: the $1 screen did not appear" >&2
+    exit 1
+  }
+  # Item 3 of the main menu: the plant page, then S: the root functions page.
+  xdotool key Down
+  sleep 0.3
+  xdotool key Down
+  sleep 0.3
+  xdotool key Return
+  wait_for_screen graphics
+  sleep 2
+  cpu_plant=$(cpu_over_10s)
+  xdotool key s
+  wait_for_screen functions
+  sleep 2
+  cpu_functions=$(cpu_over_10s)
+  # Back to the main menu: Shift leaves the page without queuing a key; ESC leaves the
+  # root-forms menu, unless the lesson came straight back to the main menu.
+  xdotool key Shift_L
+  sleep 2
+  if [[ $(screen_shown) != menu ]]; then
+    xdotool key Escape
+    wait_for_screen menu
+  fi
+  sleep 2
+fi
+
+cpu=$(cpu_over_10s)
 rss=$(awk '/^VmRSS/ {print $2}' "/proc/$PROGRAM_PID/status")
 threads=$(ls "/proc/$PROGRAM_PID/task" | wc -l)
 
@@ -85,6 +148,10 @@ status=0
 wait "$PROGRAM_PID" || status=$?
 PROGRAM_PID=""
 
+if [[ $ROOTS == 1 ]]; then
+  echo "cpu on the plant page: ${cpu_plant}% of one core over 10 s"
+  echo "cpu on the root functions page: ${cpu_functions}% of one core over 10 s"
+fi
 echo "cpu at the main menu: ${cpu}% of one core over 10 s"
 echo "resident memory: ${rss} KiB (${threads} threads)"
 awk '
