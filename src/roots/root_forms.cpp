@@ -1,8 +1,161 @@
 #include "roots/root_forms.hpp"
 
+#include <string>
+
+#include "roots/root_form_drawings.hpp"
+#include "roots/root_forms_data.hpp"
+#include "shell/screen_helpers.hpp"
+#include "shell/write_over_picture.hpp"
+
 namespace verdanis {
 
-// Placeholder until the root forms are drawn.
-void run_root_forms_menu(Program&) {}
+using namespace root_forms;
+
+namespace {
+
+static_assert(kItemLabels[0].size() == 12 && kItemLabels[kQuitItem - 1].size() == 12);
+
+void write(Console& c, const TextAt& t) {
+  c.write_at(t.row, t.column, t.text);
+}
+
+void put_panel(Program& p) {
+  p.console.put_block(kPanel.x1, kPanel.y1, p.buffers->panel_buffer, PutAction::InvertedCopy);
+}
+
+void put_overview(Program& p) {
+  p.console.put_block(kOverview.x1, kOverview.y1, p.buffers->overview_buffer, PutAction::Copy);
+}
+
+void write_bar(Console& c, int row) {
+  c.write_at(row, kItemColumn, kItemLabels[row - kFirstItemRow]);
+}
+
+// The panel is drawn white on black, saved for the bar, then put back inverted.
+void draw_menu_panel(Program& p) {
+  Console& c = p.console;
+  c.set_viewport(kPanel.x1, kPanel.y1, kPanel.x2, kPanel.y2);
+  c.clear_screen();
+  c.reset_viewport();
+  c.draw_line(kPanelFrame.x1, kPanelFrame.y1, kPanelFrame.x2, kPanelFrame.y2, 1, LineKind::Box);
+  c.draw_line(kTextBox.x1, kTextBox.y1, kTextBox.x2, kTextBox.y2, 1, LineKind::Box);
+  write(c, kPanelTitle);
+  write(c, kVersionLine);
+  for (int item = 1; item <= kItemCount; ++item)
+    write_bar(c, item + kFirstItemRow - 1);
+  for (int row = kShadowTop; row <= kShadowBottom; ++row)
+    c.write_at(row, kShadowColumn, kShadowSide);
+  for (int column = kShadowFirstColumn; column <= kShadowLastColumn; ++column)
+    c.write_at(kShadowRow, column, kShadowBottomEdge);
+  c.grab_block(kPanel.x1, kPanel.y1, kPanel.x2, kPanel.y2, p.buffers->panel_buffer);
+  put_panel(p);
+  for (const TextAt& t : kKeyHelp)
+    write(c, t);
+}
+
+bool accepted(char key) {
+  switch (key) {
+    case '\r':
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case 'P':
+    case 'M':
+    case 'K':
+    case 'H':
+    case '\x1b':
+      return true;
+    default:
+      return false;
+  }
+}
+
+KeyText wait_for_key(Console& c) {
+  for (;;) {
+    KeyText key = c.poll_key();
+    if (!key.empty()) return key;
+  }
+}
+
+// The current item's card in front and its text, or the farewell texts on "  Quitter   ".
+// Returns the form now shown, 0 for none.
+int select_item(Program& p, int item) {
+  put_overview(p);
+  if (item == kQuitItem) {
+    for (const TextAt& t : kQuitBlock)
+      write(p.console, t);
+    return 0;
+  }
+  show_root_form(p, item);
+  return item;
+}
+
+// A white page over the text box with the form's definition; any key takes it away again.
+void show_definition_page(Program& p, int form) {
+  Console& c = p.console;
+  ImageBuffer& backing = p.buffers->overlay_backing_buffer;
+  c.reset_viewport();
+  c.grab_block(kPageBacking.x1, kPageBacking.y1, kPageBacking.x2, kPageBacking.y2, backing);
+  c.set_viewport(kPageViewport.x1, kPageViewport.y1, kPageViewport.x2, kPageViewport.y2, 1, 1);
+  c.reset_viewport();
+  c.draw_line(kPageFrame.x1, kPageFrame.y1, kPageFrame.x2, kPageFrame.y2, 0, LineKind::Box);
+  write_form_definition(p, form);
+  wait_for_key(c);
+  c.put_block(kPageBacking.x1, kPageBacking.y1, backing, PutAction::Copy);
+}
+
+}  // namespace
+
+void write_form_definition(Program& p, int form) {
+  for (const DefinitionLine& line : kDefinitions) {
+    if (line.form == form)
+      write_over_picture(p.console, line.text.text, line.text.row, line.text.column);
+  }
+}
+
+void run_root_forms_menu(Program& p) {
+  Console& c = p.console;
+  p.card_cached = {};
+  c.reset_viewport();
+  int shown_form = 0;  // the form last chosen; 0 at the start although form 1 shows
+  int row = kFirstItemRow;
+
+  build_forms_overview(p);
+  play_chirp(c);
+  draw_menu_panel(p);
+  write_bar(c, row);
+  show_root_form(p, 1);
+  write(c, kTextBoxTitle);
+
+  for (;;) {
+    c.reset_viewport();
+    const char key = last_char(wait_for_key(c));
+    if (!accepted(key)) continue;
+    play_chirp(c);
+    const bool enter = key == '\r';
+    if (!(enter && shown_form != 0)) {
+      if (key == 'P' || key == 'M') {
+        ++row;
+        put_panel(p);
+      }
+      if (key == 'H' || key == 'K') {
+        --row;
+        put_panel(p);
+      }
+      if (key == '\x1b') return;
+      if (row >= kFirstItemRow + kItemCount) row = kFirstItemRow;
+      if (row < kFirstItemRow) row = kFirstItemRow + kItemCount - 1;
+      const int item = row - kFirstItemRow + 1;
+      if (enter && item == kQuitItem) return;
+      write_bar(c, row);
+      shown_form = select_item(p, item);
+    }
+    if (enter) {
+      show_definition_page(p, shown_form);
+      shown_form = 0;
+    }
+  }
+}
 
 }  // namespace verdanis

@@ -51,6 +51,10 @@ struct Program {
   // The tune of the opening and the title; played from octave 2 by a reference to it.
   std::string title_tune = "T160MLMBL4AECDFEDAT150L6CEGEBAL4AL4G ";
   bool handling_failure = false;  // the error box is shown and waits for a key
+  // The root-form cards: which ones are drawn and saved in this run of their menu, and
+  // whether the fan is being built (then no text block is written).
+  std::array<int, 4> card_cached{};
+  int overview_pass = 0;
 };
 
 // Control transfers that never return: thrown, and caught by the loop at the top of the

@@ -1,0 +1,73 @@
+#include "roots/root_form_drawings.hpp"
+
+#include "roots/root_forms_data.hpp"
+
+namespace verdanis {
+
+using namespace root_forms;
+
+namespace {
+
+static_assert(kBlankLine.size() == kBlockWidth);
+
+constexpr bool block_lines_fill_the_box() {
+  for (const TextBlock& block : kTextBlocks) {
+    for (std::string_view line : block.lines) {
+      if (line.size() != kBlockWidth) return false;
+    }
+  }
+  return true;
+}
+static_assert(block_lines_fill_the_box(), "a shorter line would leave the last one's tail");
+
+void draw_card(Program& p, int form) {
+  Console& c = p.console;
+  const Card& card = kCards[form - 1];
+  const Rect& r = card.rect;
+  c.set_viewport(r.x1, r.y1, r.x2, r.y2);
+  c.clear_screen();  // also blanks whatever earlier card lies under this one
+  c.draw_line(r.x1, r.y1, r.x2, r.y2, 1, LineKind::Box);
+  c.write_at(card.number_row, card.number_column, card.number);
+  if (card.relative) {
+    const Rect& v = kAerialViewport;
+    c.set_viewport(v.x1, v.y1, v.x2, v.y2, std::nullopt, std::nullopt, true);
+  }
+  draw_strokes(c, card.strokes);
+  c.reset_viewport();
+  c.grab_block(r.x1, r.y1, r.x2, r.y2, p.buffers->card_buffer[form - 1]);
+  p.card_cached[form - 1] = 1;
+}
+
+void write_text_block(Console& c, int form) {
+  const TextBlock& block = kTextBlocks[form - 1];
+  for (int i = 0; i < kBlockLines; ++i)
+    c.write_at(kBlockPlaces[i].row, kBlockPlaces[i].column, block.lines[i]);
+  c.write_at(kNumberPlace.row, kNumberPlace.column, block.number);
+}
+
+}  // namespace
+
+void build_forms_overview(Program& p) {
+  Console& c = p.console;
+  p.overview_pass = 1;
+  for (int form = 1; form <= kFormCount; ++form)
+    show_root_form(p, form);
+  p.overview_pass = 0;
+  c.reset_viewport();
+  c.grab_block(kOverview.x1, kOverview.y1, kOverview.x2, kOverview.y2, p.buffers->overview_buffer);
+}
+
+void show_root_form(Program& p, int form) {
+  if (form < 1 || form > kFormCount) return;
+  Console& c = p.console;
+  const Card& card = kCards[form - 1];
+  if (p.card_cached[form - 1] == 1) {
+    c.put_block(card.rect.x1, card.rect.y1, p.buffers->card_buffer[form - 1],
+                PutAction::InvertedCopy);
+  } else {
+    draw_card(p, form);
+  }
+  if (p.overview_pass == 0) write_text_block(c, form);
+}
+
+}  // namespace verdanis
