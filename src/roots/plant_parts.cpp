@@ -11,25 +11,6 @@ namespace {
 
 static_assert(kKeyLine.text.size() == 77);
 
-void draw_stroke(Console& c, const Stroke& s) {
-  switch (s.kind) {
-    case Stroke::Kind::Arc:
-      c.draw_arc(s.cx, s.cy, s.radius, 1, s.start, s.end, kArcAspect);
-      return;
-    case Stroke::Kind::Lines:
-      c.draw_line(s.points[0].x, s.points[0].y, s.points[1].x, s.points[1].y, 1);
-      for (int i = 2; i < s.point_count; ++i)
-        c.draw_line_to(s.points[i].x, s.points[i].y, 1);
-      return;
-    case Stroke::Kind::Figure:
-      c.run_figure(s.figure);
-      return;
-    case Stroke::Kind::Fill:
-      c.flood_fill(s.points[0].x, s.points[0].y, Tile{kStemHatch});
-      return;
-  }
-}
-
 bool is_s_key(const KeyText& key) {
   return key == "S" || key == "s";
 }
@@ -57,8 +38,7 @@ void run_plant_parts_page(Program& p) {
 }  // namespace
 
 void draw_plant_parts(Console& c) {
-  for (const Stroke& s : kStrokes)
-    draw_stroke(c, s);
+  draw_strokes(c, kStrokes);
   for (int x = kGround.first_x; x <= kGround.last_x; x += kGround.step) {
     c.plot(x, kGround.y, 1);
     c.run_figure(kGround.dash);

@@ -5,64 +5,9 @@
 #include <array>
 #include <string_view>
 
+#include "roots/strokes.hpp"
+
 namespace verdanis::plant_parts {
-
-struct Pixel {
-  int x, y;
-};
-
-// One stroke of the drawing, all in white.
-//   Arc: an arc of the ellipse round (cx, cy), from angle `start` to `end` (radians; an end
-//     smaller than the start passes through angle 0).
-//   Lines: a line from the first point to the second, then lines that each go on from the
-//     previous end to the next point (a single line is a run of two points).
-//   Figure: a figure string run from where the previous stroke left the pen.
-//   Fill: a tile fill from the seed, bounded by white.
-struct Stroke {
-  enum class Kind { Arc, Lines, Figure, Fill };
-  Kind kind = Kind::Lines;
-  double cx = 0, cy = 0, radius = 0, start = 0, end = 0;
-  std::array<Pixel, 5> points{};
-  int point_count = 0;
-  std::string_view figure;
-};
-
-constexpr Stroke arc(double cx, double cy, double radius, double start, double end) {
-  Stroke s{};
-  s.kind = Stroke::Kind::Arc;
-  s.cx = cx;
-  s.cy = cy;
-  s.radius = radius;
-  s.start = start;
-  s.end = end;
-  return s;
-}
-template <int N>
-constexpr Stroke lines(const Pixel (&p)[N]) {
-  static_assert(N >= 2 && N <= 5);
-  Stroke s{};
-  s.kind = Stroke::Kind::Lines;
-  for (int i = 0; i < N; ++i)
-    s.points[i] = p[i];
-  s.point_count = N;
-  return s;
-}
-constexpr Stroke figure(std::string_view text) {
-  Stroke s{};
-  s.kind = Stroke::Kind::Figure;
-  s.figure = text;
-  return s;
-}
-constexpr Stroke fill(int x, int y) {
-  Stroke s{};
-  s.kind = Stroke::Kind::Fill;
-  s.points[0] = {x, y};
-  s.point_count = 1;
-  return s;
-}
-
-inline constexpr double kArcAspect = 0.5078125;
-inline constexpr char kStemHatch[] = "\x55";  // every second pixel column white
 
 // Left leaf outline 1-4, right leaf outline 5-7, the bud 8-12, the stem 13-14 down to the
 // collar, the main root 15-17 down to its tip, the rootlets 18-29, the left leaf's veins

@@ -2,22 +2,22 @@
 
 namespace verdanis {
 
-void draw_stroke(Console& c, const Stroke& stroke) {
-  switch (stroke.kind) {
-    case StrokeKind::Polyline:
-      if (stroke.count < 2) return;
-      c.draw_line(stroke.points[0].x, stroke.points[0].y, stroke.points[1].x, stroke.points[1].y);
-      for (size_t i = 2; i < stroke.count; ++i)
-        c.draw_line_to(stroke.points[i].x, stroke.points[i].y);
+void draw_stroke(Console& c, const Stroke& s) {
+  switch (s.kind) {
+    case Stroke::Kind::Lines:
+      c.draw_line(s.points[0].x, s.points[0].y, s.points[1].x, s.points[1].y, 1);
+      for (int i = 2; i < s.point_count; ++i)
+        c.draw_line_to(s.points[i].x, s.points[i].y, 1);
       return;
-    case StrokeKind::Figure:
-      c.run_figure(stroke.figure);
+    case Stroke::Kind::Arc:
+      c.draw_arc(s.cx, s.cy, s.radius, 1, s.start, s.end, kArcAspect);
       return;
-    case StrokeKind::Arc: {
-      const ArcShape& a = stroke.arc;
-      c.draw_arc(a.x, a.y, a.radius, 1, a.start, a.end, a.aspect);
+    case Stroke::Kind::Figure:
+      c.run_figure(s.figure);
       return;
-    }
+    case Stroke::Kind::Fill:
+      c.flood_fill(s.points[0].x, s.points[0].y, Tile{kHatchTile});
+      return;
   }
 }
 

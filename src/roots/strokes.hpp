@@ -1,9 +1,9 @@
-// Line art kept as tables: each stroke is a polyline, a figure string run from where the pen
-// stands, or an arc; a drawing is its strokes run in table order, all in colour 1.
+// Line art kept as tables: each stroke is a run of lines, an arc, a figure string run from
+// where the pen stands, or a hatching fill; a drawing is its strokes run in table order, all
+// in white.
 #pragma once
 
 #include <array>
-#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -11,51 +11,69 @@
 
 namespace verdanis {
 
-struct ArcShape {
-  double x, y;  // centre, as reals: the console rounds them
-  double radius;
-  double start, end;  // radians, counter-clockwise from 3 o'clock
-  double aspect;
-};
-
-enum class StrokeKind { Polyline, Figure, Arc };
+// Every arc of the program's drawings is flattened the same way, and every fill is the
+// hatching of every second pixel column.
+inline constexpr double kArcAspect = 0.5078125;
+inline constexpr char kHatchTile[] = "\x55";
 
 struct Stroke {
-  static constexpr size_t kMaxPoints = 4;
+  enum class Kind { Lines, Arc, Figure, Fill };
+  static constexpr int kMaxPoints = 5;
 
-  StrokeKind kind = StrokeKind::Polyline;
-  std::array<Point, kMaxPoints> points{};  // polyline: the first `count` points
-  size_t count = 0;
+  Kind kind = Kind::Lines;
+  // Lines: a line from the first point to the second, then lines that each go on from the
+  // previous end to the next point. Fill: the seed.
+  std::array<Point, kMaxPoints> points{};
+  int point_count = 0;
+  // Arc: an arc of the ellipse round (cx, cy), from angle `start` to `end` (radians,
+  // counter-clockwise; an end smaller than the start passes through angle 0). The centre and
+  // radius are reals: the console rounds them.
+  double cx = 0, cy = 0, radius = 0, start = 0, end = 0;
   std::string_view figure;
-  Point figure_end{};  // where the figure leaves the pen, in the drawing's coordinates
-  ArcShape arc{};
+  // Where the figure leaves the pen, in the drawing's coordinates, when the table says so.
+  bool figure_end_known = false;
+  Point figure_end{};
 };
 
-// A line is a polyline of two points.
-constexpr Stroke polyline(std::initializer_list<Point> points) {
-  Stroke s;
-  for (const Point& p : points)
-    s.points[s.count++] = p;
+template <int N>
+constexpr Stroke lines(const Point (&p)[N]) {
+  static_assert(N >= 2 && N <= Stroke::kMaxPoints);
+  Stroke s{};
+  for (int i = 0; i < N; ++i)
+    s.points[i] = p[i];
+  s.point_count = N;
   return s;
 }
-constexpr Stroke line(Point from, Point to) {
-  return polyline({from, to});
+constexpr Stroke arc(double cx, double cy, double radius, double start, double end) {
+  Stroke s{};
+  s.kind = Stroke::Kind::Arc;
+  s.cx = cx;
+  s.cy = cy;
+  s.radius = radius;
+  s.start = start;
+  s.end = end;
+  return s;
 }
-constexpr Stroke figure(std::string_view text, Point ends_at) {
-  Stroke s;
-  s.kind = StrokeKind::Figure;
+constexpr Stroke figure(std::string_view text) {
+  Stroke s{};
+  s.kind = Stroke::Kind::Figure;
   s.figure = text;
-  s.figure_end = ends_at;
   return s;
 }
-constexpr Stroke arc(ArcShape shape) {
-  Stroke s;
-  s.kind = StrokeKind::Arc;
-  s.arc = shape;
+constexpr Stroke figure(std::string_view text, Point leaves_pen_at) {
+  Stroke s = figure(text);
+  s.figure_end_known = true;
+  s.figure_end = leaves_pen_at;
+  return s;
+}
+constexpr Stroke fill(int x, int y) {
+  Stroke s{};
+  s.kind = Stroke::Kind::Fill;
+  s.points[0] = {x, y};
+  s.point_count = 1;
   return s;
 }
 
-// Draws one stroke in colour 1: a polyline as a first line and continuations from the pen.
 void draw_stroke(Console& c, const Stroke& stroke);
 void draw_strokes(Console& c, std::span<const Stroke> strokes);
 

@@ -43,7 +43,8 @@ struct Program {
   int menu_row_base = 11;
   int glossary_origin = 0;
   LessonState lesson;
-  int overview_pass = 0;  // 1 while the root-forms cards are drawn for the overview
+  int overview_pass = 0;             // 1 while the root-forms cards are drawn for the overview
+  std::array<int, 4> card_cached{};  // 1 once a root-form card is drawn and saved in this run
   int clock_face_ready = 0;
   int16_t tune_muted = 0;
   std::string banner_text;
@@ -51,10 +52,6 @@ struct Program {
   // The tune of the opening and the title; played from octave 2 by a reference to it.
   std::string title_tune = "T160MLMBL4AECDFEDAT150L6CEGEBAL4AL4G ";
   bool handling_failure = false;  // the error box is shown and waits for a key
-  // The root-form cards: which ones are drawn and saved in this run of their menu, and
-  // whether the fan is being built (then no text block is written).
-  std::array<int, 4> card_cached{};
-  int overview_pass = 0;
 };
 
 // Control transfers that never return: thrown, and caught by the loop at the top of the

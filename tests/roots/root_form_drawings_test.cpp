@@ -26,7 +26,8 @@ TEST_F(RootFormDrawingsTest, EveryFigureLeavesThePenWhereTheNextStrokeContinues)
     for (size_t i = 0; i < card.strokes.size(); ++i) {
       const Stroke& stroke = card.strokes[i];
       draw_stroke(console, stroke);
-      if (stroke.kind != StrokeKind::Figure) continue;
+      if (stroke.kind != Stroke::Kind::Figure) continue;
+      ASSERT_TRUE(stroke.figure_end_known) << "card " << n << " stroke " << i + 1;
       ++figures;
       const Point end{stroke.figure_end.x + origin.x, stroke.figure_end.y + origin.y};
       EXPECT_EQ(pen(), end) << "card " << n << " stroke " << i + 1;

@@ -16,6 +16,44 @@ namespace verdanis::testing {
 
 namespace rf = root_forms;
 
+// ---- what the menu shows, read from the screen
+
+// The item whose label stands in normal video on the inverted panel; 0 if none or several.
+inline int root_forms_bar_item(const platform::Frame& frame) {
+  int found = 0;
+  for (int item = 1; item <= rf::kItemCount; ++item) {
+    const int row = rf::kFirstItemRow + item - 1;
+    const std::string_view label = rf::kItemLabels[item - 1];
+    const int length = static_cast<int>(label.size());
+    if (graphics_text(frame, row, rf::kItemColumn, length) == label) {
+      if (found != 0) return 0;
+      found = item;
+    } else if (graphics_text(frame, row, rf::kItemColumn, length, true) != label) {
+      return 0;
+    }
+  }
+  return found;
+}
+
+// The white definition page with its black frame stands over the text box.
+inline bool definition_page_open(const platform::Frame& frame) {
+  const Point white[] = {{145, 89}, {601, 191}, {147, 91}, {597, 187}, {300, 100}};
+  const Point black[] = {{148, 92}, {598, 188}, {148, 188}, {598, 92}, {144, 88}};
+  for (const Point& p : white)
+    if (frame.pixel(p.x, p.y) != 1) return false;
+  for (const Point& p : black)
+    if (frame.pixel(p.x, p.y) != 0) return false;
+  return true;
+}
+
+// How often the program's general signal has started: it opens with this tone.
+inline int chirp_count(const std::vector<std::string>& trace_lines) {
+  int n = 0;
+  for (const std::string& line : trace_lines)
+    n += line.find(" sound note 999 ") != std::string::npos;
+  return n;
+}
+
 class RootFormsTest : public ProgramTest {
  protected:
   struct F1Pressed {};  // what F1 does here: leaves the menu like the lesson's restart
@@ -62,34 +100,12 @@ class RootFormsTest : public ProgramTest {
     }
   }
 
-  // The program's general signal starts with this tone.
-  int chirps() const {
-    int n = 0;
-    for (const std::string& line : platform.trace_lines)
-      n += line.find(" sound note 999 ") != std::string::npos;
-    return n;
-  }
-
+  int chirps() const { return chirp_count(platform.trace_lines); }
+  int bar_item() const { return root_forms_bar_item(frame()); }
+  bool page_open() const { return definition_page_open(frame()); }
   Pixels pixels() const { return frame().pixels; }
   std::string text_at(int row, int column, int length, Video video = Video::Normal) const {
     return graphics_text(frame(), row, column, length, video == Video::Inverted);
-  }
-
-  // The item whose label stands in normal video on the inverted panel; 0 if none or several.
-  int bar_item() const {
-    int found = 0;
-    for (int item = 1; item <= rf::kItemCount; ++item) {
-      const int row = rf::kFirstItemRow + item - 1;
-      const std::string_view label = rf::kItemLabels[item - 1];
-      const int length = static_cast<int>(label.size());
-      if (text_at(row, rf::kItemColumn, length) == label) {
-        if (found != 0) return 0;
-        found = item;
-      } else if (text_at(row, rf::kItemColumn, length, Video::Inverted) != label) {
-        return 0;
-      }
-    }
-    return found;
   }
 
   // A pixel of the image block held in `buffer`, counted from the block's top left corner.

@@ -57,16 +57,6 @@ class RootFormsMenuTest : public RootFormsTest {
         wrong += frame().pixel(x, y) != block_pixel(buffers().overview_buffer, x, y);
     EXPECT_EQ(wrong, 0);
   }
-
-  bool page_open() const {
-    const Point white[] = {{145, 89}, {601, 191}, {147, 91}, {597, 187}, {300, 100}};
-    const Point black[] = {{148, 92}, {598, 188}, {148, 188}, {598, 92}, {144, 88}};
-    for (const Point& p : white)
-      if (frame().pixel(p.x, p.y) != 1) return false;
-    for (const Point& p : black)
-      if (frame().pixel(p.x, p.y) != 0) return false;
-    return true;
-  }
 };
 
 TEST_F(RootFormsMenuTest, OpensOnTheFirstFormWithThePanelInvertedAndTheKeyHelp) {
