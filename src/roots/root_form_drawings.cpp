@@ -23,13 +23,13 @@ static_assert(block_lines_fill_the_box(), "a shorter line would leave the last o
 void draw_card(Program& p, int form) {
   Console& c = p.console;
   const Card& card = kCards[form - 1];
-  const Rect& r = card.rect;
+  const PixelRect& r = card.rect;
   c.set_viewport(r.x1, r.y1, r.x2, r.y2);
   c.clear_screen();  // also blanks whatever earlier card lies under this one
   c.draw_line(r.x1, r.y1, r.x2, r.y2, 1, LineKind::Box);
   c.write_at(card.number_row, card.number_column, card.number);
   if (card.relative) {
-    const Rect& v = kAerialViewport;
+    const PixelRect& v = kAerialViewport;
     c.set_viewport(v.x1, v.y1, v.x2, v.y2, std::nullopt, std::nullopt, true);
   }
   draw_strokes(c, card.strokes);

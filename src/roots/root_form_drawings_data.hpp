@@ -10,12 +10,8 @@ namespace verdanis::root_forms {
 
 inline constexpr int kFormCount = 4;
 
-struct Rect {
-  int x1, y1, x2, y2;
-};
-
 // The fan of cards, saved whole as the overview.
-inline constexpr Rect kOverview{0, 0, 370, 100};
+inline constexpr PixelRect kOverview{0, 0, 370, 100};
 
 // Card 1 fibrous, 2 tap, 3 tuberous, 4 aerial.
 inline constexpr std::array<Stroke, 13> kFibrous = {
@@ -106,10 +102,10 @@ inline constexpr std::array<Stroke, 24> kAerial = {
 };
 
 // The relative viewport that the aerial root is drawn in: its table counts from (45,5).
-inline constexpr Rect kAerialViewport{45, 5, 600, 190};
+inline constexpr PixelRect kAerialViewport{45, 5, 600, 190};
 
 struct Card {
-  Rect rect;
+  PixelRect rect;
   std::string_view number;
   int number_row, number_column;
   std::span<const Stroke> strokes;

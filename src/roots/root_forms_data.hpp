@@ -15,8 +15,8 @@ struct TextAt {
 };
 
 // ---- the menu panel, inverted once drawn; the bar is its current label in normal video
-inline constexpr Rect kPanel{529, 2, 639, 70};
-inline constexpr Rect kPanelFrame{531, 3, 636, 67};
+inline constexpr PixelRect kPanel{529, 2, 639, 70};
+inline constexpr PixelRect kPanelFrame{531, 3, 636, 67};
 inline constexpr TextAt kPanelTitle{2, 68, "  RACINES "};
 inline constexpr TextAt kVersionLine{23, 54, "Verdanis ...... Vers 1.01"};
 
@@ -43,7 +43,7 @@ inline constexpr std::array<TextAt, 6> kKeyHelp = {{
 }};
 
 // ---- the text box under the cards
-inline constexpr Rect kTextBox{1, 110, 370, 190};
+inline constexpr PixelRect kTextBox{1, 110, 370, 190};
 inline constexpr TextAt kTextBoxTitle{14, 14, " FORMES DES RACINES "};
 
 inline constexpr int kBlockWidth = 31;
@@ -91,9 +91,10 @@ inline constexpr std::array<TextAt, 7> kQuitBlock = {{
 }};
 
 // ---- the definition page, white with a black frame, over the text box and the panel's foot
-inline constexpr Rect kPageBacking{144, 88, 602, 192};
-inline constexpr Rect kPageViewport{146, 90, 600, 190};  // its border makes the page one larger
-inline constexpr Rect kPageFrame{148, 92, 598, 188};
+inline constexpr PixelRect kPageBacking{144, 88, 602, 192};
+inline constexpr PixelRect kPageViewport{146, 90, 600,
+                                         190};  // its border makes the page one larger
+inline constexpr PixelRect kPageFrame{148, 92, 598, 188};
 
 struct DefinitionLine {
   int form;

@@ -18,7 +18,7 @@ TEST_F(RootFormDrawingsTest, EveryFigureLeavesThePenWhereTheNextStrokeContinues)
     console.clear_screen();
     Point origin{0, 0};
     if (card.relative) {
-      const rf::Rect& v = rf::kAerialViewport;
+      const PixelRect& v = rf::kAerialViewport;
       console.set_viewport(v.x1, v.y1, v.x2, v.y2, std::nullopt, std::nullopt, true);
       origin = {v.x1, v.y1};
     }
@@ -45,7 +45,7 @@ TEST_F(RootFormDrawingsTest, EachDrawingLiesInsideItsCardFrame) {
     const rf::Card& card = rf::kCards[n - 1];
     console.clear_screen();
     if (card.relative) {
-      const rf::Rect& v = rf::kAerialViewport;
+      const PixelRect& v = rf::kAerialViewport;
       console.set_viewport(v.x1, v.y1, v.x2, v.y2, std::nullopt, std::nullopt, true);
     }
     draw_strokes(console, card.strokes);

@@ -35,13 +35,13 @@ class RootFormsMenuTest : public RootFormsTest {
 
   // Card `form` lies on top inverted; the rest of the fan is as it was saved.
   void expect_card_in_front(int form) {
-    const rf::Rect& card = rf::kCards[form - 1].rect;
+    const PixelRect& card = rf::kCards[form - 1].rect;
     const ImageBuffer& saved = buffers().card_buffer[form - 1];
     const ImageBuffer& fan = buffers().overview_buffer;
     int wrong = 0;
     for (int y = rf::kOverview.y1; y <= rf::kOverview.y2; ++y) {
       for (int x = rf::kOverview.x1; x <= rf::kOverview.x2; ++x) {
-        const bool on_card = x >= card.x1 && x <= card.x2 && y >= card.y1 && y <= card.y2;
+        const bool on_card = card.contains(x, y);
         const int expected =
             on_card ? 1 - block_pixel(saved, x - card.x1, y - card.y1) : block_pixel(fan, x, y);
         wrong += frame().pixel(x, y) != expected;
@@ -97,14 +97,14 @@ TEST_F(RootFormsMenuTest, TheFanShowsEachCardWhereNoLaterCardLiesOverIt) {
   check([&] {
     const ImageBuffer& fan = buffers().overview_buffer;
     for (int n = 1; n <= rf::kFormCount; ++n) {
-      const rf::Rect& r = rf::kCards[n - 1].rect;
+      const PixelRect& r = rf::kCards[n - 1].rect;
       int shown = 0, wrong = 0;
       for (int y = r.y1; y <= r.y2; ++y) {
         for (int x = r.x1; x <= r.x2; ++x) {
           bool covered = false;
           for (int later = n + 1; later <= rf::kFormCount; ++later) {
-            const rf::Rect& o = rf::kCards[later - 1].rect;
-            covered |= x >= o.x1 && x <= o.x2 && y >= o.y1 && y <= o.y2;
+            const PixelRect& o = rf::kCards[later - 1].rect;
+            covered |= o.contains(x, y);
           }
           if (covered) continue;
           ++shown;
@@ -309,7 +309,7 @@ TEST_F(RootFormsMenuTest, EscapeAnywhereAndEnterOnQuitterLeaveTheMenuAfterTheChi
 // and the next run draws every card again.
 TEST_F(RootFormsMenuTest, CardsAreDrawnOncePerRunAndShownFromTheirSavedImage) {
   const int mark_x = 40, mark_y = 40;  // a pixel of card 2, in the card's own coordinates
-  const rf::Rect& card2 = rf::kCards[1].rect;
+  const PixelRect& card2 = rf::kCards[1].rect;
   const size_t byte = image_block::kHeaderBytes + mark_y * image_block::row_bytes(111) + mark_x / 8;
   Pixels first_fan{};
   int marked = 0;
