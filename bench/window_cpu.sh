@@ -5,7 +5,8 @@
 #
 # Starts the program in a window on a private X server (1920 x 1080), brings it to the main
 # menu, and reports (with --roots, first the CPU use over 10 s on each waiting page of the roots
-# lesson, the plant page and the root functions page, then what follows):
+# lesson: the plant page, the glossary opened over it with F1, and the root functions page;
+# then what follows):
 #   - the process's CPU use at the main menu over 10 s, in % of one core (utime + stime from
 #     /proc/PID/stat), and its resident memory (VmRSS);
 #   - for 20 arrow keys sent with xdotool, the time from the key going down to the first
@@ -114,6 +115,20 @@ if [[ $ROOTS == 1 ]]; then
   wait_for_screen graphics
   sleep 2
   cpu_plant=$(cpu_over_10s)
+  # F1: the glossary, whose list panel is white where the plant page is black (the panel's
+  # margin left of its frame, about (533,70) of the graphics screen); ESC closes it.
+  xdotool key F1
+  sleep 2
+  case $(pixel_at 814 360) in
+    *"255,255,255"* | *"FFFFFF"* | *white*) ;;
+    *)
+      echo "window_cpu: the glossary did not open over the plant page" >&2
+      exit 1
+      ;;
+  esac
+  cpu_glossary=$(cpu_over_10s)
+  xdotool key Escape
+  sleep 1
   xdotool key s
   wait_for_screen functions
   sleep 2
@@ -150,6 +165,7 @@ PROGRAM_PID=""
 
 if [[ $ROOTS == 1 ]]; then
   echo "cpu on the plant page: ${cpu_plant}% of one core over 10 s"
+  echo "cpu with the glossary open over it: ${cpu_glossary}% of one core over 10 s"
   echo "cpu on the root functions page: ${cpu_functions}% of one core over 10 s"
 fi
 echo "cpu at the main menu: ${cpu}% of one core over 10 s"

@@ -18,12 +18,13 @@ bool is_s_key(const KeyText& key) {
 // The page up to the pupil's S; the traps are off again when it returns.
 void run_plant_parts_page(Program& p) {
   Console& c = p.console;
+  // Before F1 can open the glossary: it must not write the germination lessons' help lines here.
+  p.glossary_origin = 1;
   c.bind_key_trap(TrapKey::F1, [&p] { glossary_trap_handler(p); });
   c.arm_key_trap(TrapKey::F1);
   c.set_mode(GraphicsMode);
   c.clear_screen();
   c.set_text_size(80, 25);
-  p.glossary_origin = 1;
   c.write_at(kKeyLine.row, 1, kKeyLine.text);
   c.draw_line(kFrame.x1, kFrame.y1, kFrame.x2, kFrame.y2, 1, LineKind::Box);
   c.write_at(kTitle.row, kTitleColumn, kTitle.text);
