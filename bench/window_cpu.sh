@@ -4,9 +4,9 @@
 #   bench/window_cpu.sh [--roots] [PATH/TO/verdanis]      (default: build/release/verdanis)
 #
 # Starts the program in a window on a private X server (1920 x 1080), brings it to the main
-# menu, and reports (with --roots, first the CPU use over 10 s on each waiting page of the roots
-# lesson: the plant page, the glossary opened over it with F1, and the root functions page;
-# then what follows):
+# menu, and reports (with --roots, first the CPU use over 10 s on each waiting screen of the
+# roots lesson: the plant page, the glossary opened over it with F1, the root functions page,
+# the root-forms menu and its first definition page; then what follows):
 #   - the process's CPU use at the main menu over 10 s, in % of one core (utime + stime from
 #     /proc/PID/stat), and its resident memory (VmRSS);
 #   - for 20 arrow keys sent with xdotool, the time from the key going down to the first
@@ -106,6 +106,17 @@ if [[ $ROOTS == 1 ]]; then
     echo "window_cpu: the $1 screen did not appear" >&2
     exit 1
   }
+  # Waits until the point (in 1/1000 of the window) of the graphics screen shows white.
+  wait_for_white() {
+    for _ in $(seq 50); do
+      case $(pixel_at "$1" "$2") in
+        *"255,255,255"* | *"FFFFFF"* | *white*) return 0 ;;
+      esac
+      sleep 0.2
+    done
+    echo "window_cpu: $3 did not appear" >&2
+    exit 1
+  }
   # Item 3 of the main menu: the plant page, then S: the root functions page.
   xdotool key Down
   sleep 0.3
@@ -118,14 +129,8 @@ if [[ $ROOTS == 1 ]]; then
   # F1: the glossary, whose list panel is white where the plant page is black (the panel's
   # margin left of its frame, about (533,70) of the graphics screen); ESC closes it.
   xdotool key F1
+  wait_for_white 814 360 "the glossary over the plant page"
   sleep 2
-  case $(pixel_at 814 360) in
-    *"255,255,255"* | *"FFFFFF"* | *white*) ;;
-    *)
-      echo "window_cpu: the glossary did not open over the plant page" >&2
-      exit 1
-      ;;
-  esac
   cpu_glossary=$(cpu_over_10s)
   xdotool key Escape
   sleep 1
@@ -133,14 +138,22 @@ if [[ $ROOTS == 1 ]]; then
   wait_for_screen functions
   sleep 2
   cpu_functions=$(cpu_over_10s)
-  # Back to the main menu: Shift leaves the page without queuing a key; ESC leaves the
-  # root-forms menu, unless the lesson came straight back to the main menu.
+  # Shift leaves the page without queuing a key: the root-forms menu waits for its first key.
   xdotool key Shift_L
+  wait_for_screen graphics
+  wait_for_white 937 200 "the root-forms menu's panel"
   sleep 2
-  if [[ $(screen_shown) != menu ]]; then
-    xdotool key Escape
-    wait_for_screen menu
-  fi
+  cpu_forms=$(cpu_over_10s)
+  # ENTER: the definition page of the first form, white over the text box.
+  xdotool key Return
+  wait_for_white 469 500 "the definition page"
+  sleep 2
+  cpu_definition=$(cpu_over_10s)
+  # ESC closes the page, a second ESC leaves the menu and the lesson.
+  xdotool key Escape
+  sleep 0.5
+  xdotool key Escape
+  wait_for_screen menu
   sleep 2
 fi
 
@@ -167,6 +180,8 @@ if [[ $ROOTS == 1 ]]; then
   echo "cpu on the plant page: ${cpu_plant}% of one core over 10 s"
   echo "cpu with the glossary open over it: ${cpu_glossary}% of one core over 10 s"
   echo "cpu on the root functions page: ${cpu_functions}% of one core over 10 s"
+  echo "cpu on the root-forms menu: ${cpu_forms}% of one core over 10 s"
+  echo "cpu on a root-form definition page: ${cpu_definition}% of one core over 10 s"
 fi
 echo "cpu at the main menu: ${cpu}% of one core over 10 s"
 echo "resident memory: ${rss} KiB (${threads} threads)"
