@@ -54,6 +54,9 @@ void glossary_trap_handler(Program& p) {
 
 void restart_roots_lesson(Program& p) {
   p.console.disarm_key_trap(TrapKey::F1);
+  // F1 may come while a card of the root-forms menu is drawn in its own viewport; the plant
+  // page, which clears and draws the whole screen, must not start inside it.
+  p.console.reset_viewport();
   throw RestartRootsLesson{};
 }
 

@@ -7,33 +7,13 @@
 #include "roots/roots.hpp"
 #include "shell/clock_window.hpp"
 #include "shell/start_program.hpp"
+#include "support/press_at_pump.hpp"
 
 namespace verdanis::testing {
 namespace {
 
 using platform::Key;
 using platform::KeyEvent;
-
-// A headless platform that presses one key at the n-th time the program asks for key events:
-// each dispatch point asks once, so the press lands between any two chosen steps of a screen.
-// The overlay it opens is closed by ESC half a second later.
-class PressAtPump : public platform::HeadlessPlatform {
- public:
-  PressAtPump(int64_t pump, Key key) : pump_(pump), key_(key) {}
-  int64_t pumps = 0;
-
-  std::optional<KeyEvent> next_key() override {
-    if (++pumps == pump_) {
-      press_at(now_ms() + 500, KeyEvent{Key::Escape, 0});
-      return KeyEvent{key_, 0};
-    }
-    return HeadlessPlatform::next_key();
-  }
-
- private:
-  int64_t pump_;
-  Key key_;
-};
 
 struct PageRun {
   std::vector<uint8_t> pixels;  // the page once it waits for S
