@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Compiles the console, the screens and the shared display code with emscripten's em++, the
-# compiler of the planned browser build, whose C++ library is older than g++'s. Needs Debian's
+# Compiles the console, the screens and the portable part of the platform with emscripten's
+# em++, the compiler of the planned browser build, whose C++ library is older than g++'s. The
+# g++ build refuses the features that library lacks as well (src/portability_guard.hpp). Needs Debian's
 # emscripten package (apt-get install emscripten) and a configured build directory for the
 # generated font table (default build/check).
 set -euo pipefail
@@ -11,7 +12,7 @@ command -v em++ >/dev/null || { echo "check-portable: em++ not found (apt-get in
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 sources=(src/console/*.cpp src/shell/*.cpp src/lessons/*.cpp src/roots/*.cpp src/glossary/*.cpp
-         src/platform/cp437.cpp src/platform/render.cpp "$build/generated/cp437_font_data.cpp")
+         src/platform/*.cpp "$build/generated/cp437_font_data.cpp")
 count=0
 for f in "${sources[@]}"; do
   [ -f "$f" ] || continue

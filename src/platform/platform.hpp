@@ -44,8 +44,6 @@ class Platform {
   virtual void frame_changed() = 0;
 
   virtual LocalTime local_time() = 0;
-  // Milliseconds on a clock that never goes back (the local time can).
-  virtual int64_t monotonic_ms() = 0;
 
   // Takes the oldest key-down event, if any. Never blocks.
   virtual std::optional<KeyEvent> next_key() = 0;

@@ -4,7 +4,7 @@
 #include <cassert>
 
 #include "console/console.hpp"
-#include "platform/data_dir.hpp"
+#include "platform/file_names.hpp"
 
 namespace verdanis {
 

@@ -1,4 +1,4 @@
-#include "platform/data_dir.hpp"
+#include "platform/host/data_dir.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

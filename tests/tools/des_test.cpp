@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/png_read.hpp"
+#include "platform/host/png_read.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "commands.hpp"
 #include "file_io.hpp"
 #include "picture_report.hpp"
-#include "platform/png_write.hpp"
+#include "platform/host/png_write.hpp"
 
 namespace des {
 

@@ -4,7 +4,7 @@
 #include "console/image_block_format.hpp"
 #include "console/picture_file_format.hpp"
 #include "file_io.hpp"
-#include "platform/png_read.hpp"
+#include "platform/host/png_read.hpp"
 #include "program_catalogue.hpp"
 
 namespace des {

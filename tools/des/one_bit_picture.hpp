@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/png_read.hpp"
+#include "platform/host/png_read.hpp"
 #include "platform/render.hpp"
 
 namespace des {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/data_dir.hpp"
+#include "platform/host/data_dir.hpp"
 
 namespace verdanis::platform {
 

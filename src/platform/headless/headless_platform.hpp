@@ -47,7 +47,6 @@ class HeadlessPlatform : public Platform {
   void attach_frame(const Frame& frame) override { frame_ = &frame; }
   void frame_changed() override {}
   LocalTime local_time() override { return time_at(now_ms_); }
-  int64_t monotonic_ms() override { return now_ms_; }
   std::optional<KeyEvent> next_key() override;
   void wait_for_key(int64_t timeout_ms) override;
   void attach_tone_feed(ToneFeed& feed) override { feed_ = &feed; }

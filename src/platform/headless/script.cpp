@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "platform/cp437.hpp"
-#include "platform/data_dir.hpp"
+#include "platform/file_names.hpp"
 
 namespace verdanis::platform {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "platform/cp437.hpp"
-#include "platform/png_write.hpp"
+#include "platform/host/png_write.hpp"
 #include "platform/render.hpp"
 
 namespace verdanis::platform {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/png_write.hpp"
+#include "platform/host/png_write.hpp"
 #include "platform/render.hpp"
 
 namespace verdanis::platform {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/data_dir.hpp"
+#include "platform/host/data_dir.hpp"
 #include "platform/sdl/alsa_messages.hpp"
 #include "platform/sdl/key_translation.hpp"
 #include "platform/sdl/local_clock.hpp"
@@ -172,10 +172,6 @@ void WindowPlatform::frame_changed() {
 
 LocalTime WindowPlatform::local_time() {
   return local_time_now();
-}
-
-int64_t WindowPlatform::monotonic_ms() {
-  return steady_us() / 1000;
 }
 
 std::optional<KeyEvent> WindowPlatform::next_key() {

@@ -43,7 +43,6 @@ class WindowPlatform final : public Platform {
   void attach_frame(const Frame& frame) override { display_->attach(frame); }
   void frame_changed() override;
   LocalTime local_time() override;
-  int64_t monotonic_ms() override;
   std::optional<KeyEvent> next_key() override;
   void wait_for_key(int64_t timeout_ms) override;
   void attach_tone_feed(ToneFeed& feed) override;

@@ -1,4 +1,4 @@
-#include "platform/png_write.hpp"
+#include "platform/host/png_write.hpp"
 
 #include <png.h>
 

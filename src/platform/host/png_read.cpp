@@ -1,4 +1,4 @@
-#include "platform/png_read.hpp"
+#include "platform/host/png_read.hpp"
 
 #include <png.h>
 

@@ -1,7 +1,7 @@
 // Picture files are looked up by name among the entries of one directory, never by a path: a
 // name that could reach elsewhere is refused, and a link that leads out of the directory, a
 // subdirectory or a device is treated as no file at all.
-#include "platform/data_dir.hpp"
+#include "platform/host/data_dir.hpp"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -17,10 +17,6 @@
 namespace verdanis::platform {
 
 namespace {
-
-char ascii_lower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 // Closes a descriptor when it goes out of scope.
 class Descriptor {
@@ -76,19 +72,6 @@ int open_entry(const std::string& dir, const std::string& entry) {
 }
 
 }  // namespace
-
-bool is_plain_file_name(std::string_view name) {
-  if (name.empty() || name == "." || name == "..") return false;
-  return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
-}
-
-bool same_name_ignoring_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (ascii_lower(a[i]) != ascii_lower(b[i])) return false;
-  }
-  return true;
-}
 
 FileRead read_data_dir_file(const std::string& dir, std::string_view name, size_t max_bytes) {
   if (!is_plain_file_name(name)) return {FileStatus::InvalidName, {}};
