@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The desktop window's cost and responsiveness, measured under Xvfb.
 #
-#   bench/window_cpu.sh [--roots] [PATH/TO/verdanis]      (default: build/release/verdanis)
+#   bench/window_cpu.sh [--roots] [--lesson] [PATH/TO/verdanis]  (default: build/release/verdanis)
 #
 # Starts the program in a window on a private X server (1920 x 1080), brings it to the main
 # menu, and reports (with --roots, first the CPU use over 10 s on each waiting screen of the
 # roots lesson: the plant page, the glossary opened over it with F1, the root functions page,
-# the root-forms menu and its first definition page; then what follows):
+# the root-forms menu and its first definition page; with --lesson, on the first picture of the
+# bean lesson, waiting in its menu; then what follows):
 #   - the process's CPU use at the main menu over 10 s, in % of one core (utime + stime from
 #     /proc/PID/stat), and its resident memory (VmRSS);
 #   - for 20 arrow keys sent with xdotool, the time from the key going down to the first
@@ -20,7 +21,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ROOTS=0
-if [[ ${1:-} == --roots ]]; then ROOTS=1; shift; fi
+LESSON=0
+while [[ ${1:-} == --* ]]; do
+  case $1 in
+    --roots) ROOTS=1 ;;
+    --lesson) LESSON=1 ;;
+    *) echo "window_cpu: unknown option $1" >&2; exit 2 ;;
+  esac
+  shift
+done
 BIN=${1:-build/release/verdanis}
 [[ -x $BIN ]] || { echo "window_cpu: no program at $BIN (build it, or pass its path)" >&2; exit 2; }
 for tool in Xvfb xdotool xwd convert; do
@@ -84,28 +93,29 @@ cpu_over_10s() {
   awk -v a="$before" -v b="$after" -v hz="$HZ" 'BEGIN { printf "%.2f", (b - a) * 100 / hz / 10 }'
 }
 
+# Which screen is up, from the border and one cell in a blank row of both text panels
+# (row 18, column 60): green on the main menu, blue on the root functions page.
+screen_shown() {
+  case $(pixel) in
+    *"0,170,170"* | *"00AAAA"*) ;;
+    *) echo graphics; return ;;
+  esac
+  case $(pixel_at 744 700) in
+    *"0,170,0"* | *"00AA00"*) echo menu ;;
+    *"0,0,170"* | *"0000AA"*) echo functions ;;
+    *) echo other ;;
+  esac
+}
+wait_for_screen() {
+  for _ in $(seq 50); do
+    [[ $(screen_shown) == "$1" ]] && return 0
+    sleep 0.2
+  done
+  echo "window_cpu: the $1 screen did not appear" >&2
+  exit 1
+}
+
 if [[ $ROOTS == 1 ]]; then
-  # Which screen is up, from the border and one cell in a blank row of both text panels
-  # (row 18, column 60): green on the main menu, blue on the root functions page.
-  screen_shown() {
-    case $(pixel) in
-      *"0,170,170"* | *"00AAAA"*) ;;
-      *) echo graphics; return ;;
-    esac
-    case $(pixel_at 744 700) in
-      *"0,170,0"* | *"00AA00"*) echo menu ;;
-      *"0,0,170"* | *"0000AA"*) echo functions ;;
-      *) echo other ;;
-    esac
-  }
-  wait_for_screen() {
-    for _ in $(seq 50); do
-      [[ $(screen_shown) == "$1" ]] && return 0
-      sleep 0.2
-    done
-    echo "window_cpu: the $1 screen did not appear" >&2
-    exit 1
-  }
   # Waits until the point (in 1/1000 of the window) of the graphics screen shows white.
   wait_for_white() {
     for _ in $(seq 50); do
@@ -157,6 +167,20 @@ if [[ $ROOTS == 1 ]]; then
   sleep 2
 fi
 
+if [[ $LESSON == 1 ]]; then
+  # Item 1 of the main menu: the bean lesson, its first picture waiting in the lesson menu.
+  xdotool key Return
+  wait_for_screen graphics
+  sleep 2
+  cpu_lesson=$(cpu_over_10s)
+  # From the first item, left to the last, " Retour  au  Menu".
+  xdotool key Left
+  sleep 0.3
+  xdotool key Return
+  wait_for_screen menu
+  sleep 2
+fi
+
 cpu=$(cpu_over_10s)
 rss=$(awk '/^VmRSS/ {print $2}' "/proc/$PROGRAM_PID/status")
 threads=$(ls "/proc/$PROGRAM_PID/task" | wc -l)
@@ -182,6 +206,9 @@ if [[ $ROOTS == 1 ]]; then
   echo "cpu on the root functions page: ${cpu_functions}% of one core over 10 s"
   echo "cpu on the root-forms menu: ${cpu_forms}% of one core over 10 s"
   echo "cpu on a root-form definition page: ${cpu_definition}% of one core over 10 s"
+fi
+if [[ $LESSON == 1 ]]; then
+  echo "cpu on the first lesson picture: ${cpu_lesson}% of one core over 10 s"
 fi
 echo "cpu at the main menu: ${cpu}% of one core over 10 s"
 echo "resident memory: ${rss} KiB (${threads} threads)"

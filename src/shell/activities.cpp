@@ -27,7 +27,7 @@ void clear_lesson_state_for_main_menu(Program& p) {
     s.picture_loaded[n] = 0;
   s.micro_loaded = {};
   s.last_micro_view = 0;
-  s.micro_shown[1] = 0;  // root_tip; the other views keep their flags
+  s.micro_shown[LessonState::kRootTip] = 0;  // the other views keep their flags
   s.cursor_x = 0;
 }
 

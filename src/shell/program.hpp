@@ -17,16 +17,16 @@ struct LessonState {
   enum MicroView : int { kBeanSection, kRootTip, kPeaSection, kNodule };
   enum MicroPicture : int { kSeedPicture, kRootPicture, kNodulePicture };
 
-  int current_picture = 0;
-  std::array<int, 9> picture_loaded{};  // [1..8]
+  int current_picture = 0;              // 1-4 bean, 5-8 pea, 0 outside a lesson
+  std::array<int, 9> picture_loaded{};  // [1..8]: picture n is in picture_buffer (n - 1) % 4
   int diagram_shown = 0;
-  std::array<int, 4> micro_shown{};   // bean_section, root_tip, pea_section, nodule
-  std::array<int, 3> micro_loaded{};  // seed, root, nodule
-  int last_micro_view = 0;
-  int cursor_x = 0;
+  std::array<int, 4> micro_shown{};   // by MicroView
+  std::array<int, 3> micro_loaded{};  // by MicroPicture
+  int last_micro_view = 0;            // picture number of the view shown last: 0, 1, 3, 5, 8
+  int cursor_x = 0;                   // lesson-menu cursor, top left: 360 ... 440 by 16
   int cursor_y = 0;
   double cursor_colour = 0;  // a real: the lesson-menu cursor figure refers to it
-  KeyText last_key;
+  KeyText last_key;          // the last key the lesson menu read
 };
 
 struct Program {

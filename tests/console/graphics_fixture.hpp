@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/console_fixture.hpp"
+#include "support/graphics_text.hpp"
 
 namespace verdanis::testing {
 
@@ -42,14 +43,7 @@ class GraphicsTest : public ConsoleTest {
 
   // The w x h pixels with their top left corner at (x0, y0), as rows.
   std::vector<std::string> rows_at(int x0, int y0, int w, int h) const {
-    std::vector<std::string> rows;
-    for (int y = y0; y < y0 + h; ++y) {
-      std::string row;
-      for (int x = x0; x < x0 + w; ++x)
-        row += pixel(x, y) != 0 ? '#' : '.';
-      rows.push_back(row);
-    }
-    return rows;
+    return pixel_rows(console.screen().frame, x0, y0, w, h);
   }
 };
 

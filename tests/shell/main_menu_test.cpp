@@ -126,14 +126,18 @@ TEST_F(MainMenuTest, TickerFrames) {
 
 TEST_F(MainMenuTest, EnterSoundsTheHighToneAndComesBackWithItemOne) {
   key_at(1.0, Key::Down);
-  key_at(1.3, Key::Enter);
-  at(2.0, [&] {
+  key_at(1.3, Key::Enter);  // the pea lesson
+  key_at(1.8, Key::Left);   // its last menu item: back to the main menu
+  key_at(2.1, Key::Enter);
+  at(2.6, [&] {
+    EXPECT_EQ(frame().mode, platform::DisplayMode::Text);
     EXPECT_EQ(highlighted_item(), 1);
     EXPECT_EQ(console.keyboard().trap(TrapKey::F10).state, KeyTrap::State::Off);
+    EXPECT_EQ(console.keyboard().trap(TrapKey::F1).state, KeyTrap::State::Off);
   });
-  key_at(2.1, Key::F1);  // an ordinary key on the menu: does nothing visible
-  at(2.5, [&] { EXPECT_EQ(highlighted_item(), 1); });
-  EXPECT_EQ(run_until(3), -1);
+  key_at(2.7, Key::F1);  // an ordinary key on the menu: does nothing visible
+  at(3.1, [&] { EXPECT_EQ(highlighted_item(), 1); });
+  EXPECT_EQ(run_until(3.5), -1);
   int enter_tones = 0;
   for (const std::string& line : platform.trace_lines)
     enter_tones += line.ends_with("sound note 1000 11");

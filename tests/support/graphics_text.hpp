@@ -1,7 +1,9 @@
-// Reading text back from the graphics screen, glyph by glyph.
+// Reading the graphics screen back: text glyph by glyph, or pixels as rows of '#' (white) and
+// '.' (black).
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/font.hpp"
 #include "platform/frame.hpp"
@@ -40,6 +42,19 @@ inline std::string graphics_text(const platform::Frame& frame, int row, int colu
     text += found;
   }
   return text;
+}
+
+// The w x h pixels with their top left corner at (x0, y0), as rows.
+inline std::vector<std::string> pixel_rows(const platform::Frame& frame, int x0, int y0, int w,
+                                           int h) {
+  std::vector<std::string> rows;
+  for (int y = y0; y < y0 + h; ++y) {
+    std::string row;
+    for (int x = x0; x < x0 + w; ++x)
+      row += frame.pixel(x, y) != 0 ? '#' : '.';
+    rows.push_back(row);
+  }
+  return rows;
 }
 
 }  // namespace verdanis::testing
