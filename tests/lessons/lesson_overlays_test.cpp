@@ -1,6 +1,7 @@
 // What the menu puts back when the pupil leaves a picture or removes its labelled diagram, and
 // what the main menu forgets of a lesson.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "console/graphics_fixture.hpp"
@@ -34,6 +35,14 @@ class LessonOverlaysTest : public GraphicsTest {
   // A panel and a microscope picture over it all.
   void cover_with_overlays() { white(110, 20, 477, 160); }
 };
+
+// "Picture3View1": the picture, and the index of the view whose flag is set (-1: none).
+template <typename Case>
+std::string case_name(const ::testing::TestParamInfo<Case>& info) {
+  const int view = info.param.view_shown;
+  return "Picture" + std::to_string(info.param.picture) + "View" +
+         (view < 0 ? std::string("None") : std::to_string(view));
+}
 
 struct LeaveCase {
   int picture;
@@ -74,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(PicturesAndViews, LeavePictureTest,
                                            LeaveCase{6, LessonState::kPeaSection, false},
                                            LeaveCase{7, LessonState::kRootTip, true},
                                            LeaveCase{8, LessonState::kNodule, true},
-                                           LeaveCase{8, LessonState::kRootTip, false}));
+                                           LeaveCase{8, LessonState::kRootTip, false}),
+                         case_name<LeaveCase>);
 
 struct DiagramCase {
   int picture;
@@ -125,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(PicturesAndViews, ToggleDiagramTest,
                                            DiagramCase{1, -1, 0},
                                            DiagramCase{8, LessonState::kRootTip, 0},
                                            DiagramCase{2, LessonState::kBeanSection, 0},
-                                           DiagramCase{1, LessonState::kPeaSection, 0}));
+                                           DiagramCase{1, LessonState::kPeaSection, 0}),
+                         case_name<DiagramCase>);
 
 TEST_F(LessonOverlaysTest, TheDiagramItemFlipsItsFlagAndLeavingAPictureClearsIt) {
   lesson.current_picture = 2;
