@@ -48,20 +48,15 @@ int cursor_move(Program& p, char ch) {
 
 void draw_lesson_frame(Program& p) {
   Console& c = p.console;
-  for (const TextAt& t : kHelpHint)
-    c.write_at(t.row, t.column, t.text);
-  for (const TextAt& t : kBars)
-    c.write_at(t.row, t.column, t.text);
+  write_labels(c, kHelpHint);
+  write_labels(c, kBars);
   c.draw_line(kFrameBox.x1, kFrameBox.y1, kFrameBox.x2, kFrameBox.y2, 1, LineKind::Box);
   ImageBuffer& bar = p.buffers->icon_bar_buffer;
   c.grab_block(kIconBar.x1, kIconBar.y1, kIconBar.x2, kIconBar.y2, bar);
   c.put_block(kIconBar.x1, kIconBar.y1, bar, PutAction::InvertedCopy);
   c.draw_line(kIconBar.x1, kIconBar.y1, kIconBar.x2, kIconBar.y2, 1, LineKind::Box);
   c.flood_fill(kStripeSeedX, kStripeSeedY, Tile{std::string(1, kStripeTile)});
-  for (const Stroke& s : kEdgeStrokes) {
-    c.plot(s.x, s.y);
-    c.run_figure(s.figure);
-  }
+  draw_leaders(c, kEdgeStrokes);
 }
 
 LessonMove run_lesson_menu(Program& p) {

@@ -5,23 +5,19 @@
 #include <string_view>
 
 #include "console/pixel_rect.hpp"
+#include "lessons/panel.hpp"
 
 namespace verdanis::lesson_menu {
 
-struct TextAt {
-  int row, column;
-  std::string_view text;
-};
-
 // The one-line help hint at the left of the frame.
-inline constexpr std::array<TextAt, 3> kHelpHint{{
+inline constexpr std::array<Label, 3> kHelpHint{{
     {21, 27, "Aide:       "},
     {22, 27, " Pressez la "},
     {23, 27, " touche [F1]"},
 }};
 
 // The icon bar (left) and the label box (right), in box-drawing characters.
-inline constexpr std::array<TextAt, 4> kBars{{
+inline constexpr std::array<Label, 4> kBars{{
     {20, 45, "\xda\xc4\xc2\xc4\xc2\xc4\xc2\xc4\xc2\xc4\xc2\xc4\xbf "},
     {21, 45,
      "\xb3<\xb3?\xb3>\xb3M\xb3"
@@ -40,16 +36,12 @@ inline constexpr int kStripeSeedX = 634, kStripeSeedY = 178;
 inline constexpr char kStripeTile = 85;  // 01010101
 
 // Short black and white strokes along the edges of the boxes, each from its start point.
-struct Stroke {
-  int x, y;
-  std::string_view figure;
-};
-inline constexpr std::array<Stroke, 5> kEdgeStrokes{{
-    {369, 157, "C0L13D22R1U22"},
-    {448, 157, "C0L13BL2L14BL2L14BL2L14BL2L14"},
-    {453, 156, "C0D24R1U24R1D25L99"},
-    {471, 180, "C1U15R150"},
-    {352, 180, "C0U29R1D29R1BU29R280C1D29L1U29"},
+inline constexpr std::array<Leader, 5> kEdgeStrokes{{
+    Leader::strokes(369, 157, "C0L13D22R1U22"),
+    Leader::strokes(448, 157, "C0L13BL2L14BL2L14BL2L14BL2L14"),
+    Leader::strokes(453, 156, "C0D24R1U24R1D25L99"),
+    Leader::strokes(471, 180, "C1U15R150"),
+    Leader::strokes(352, 180, "C0U29R1D29R1BU29R280C1D29L1U29"),
 }};
 
 // The cursor: a black outline with a smaller one inside, drawn from its top left pixel. It runs
