@@ -49,7 +49,7 @@ int64_t Console::ms_to_next_tick() {
 
 float Console::clock_seconds() {
   return operation([&] {
-    idle();
+    idle(Read::Clock);
     const int64_t h = hundredths_of_day(platform_.local_time());
     return static_cast<float>(h / 100) + static_cast<float>(h % 100) / 100.0f;
   });
@@ -57,7 +57,7 @@ float Console::clock_seconds() {
 
 std::string Console::date_text() {
   return operation([&] {
-    idle();
+    idle(Read::Date);
     const platform::LocalTime t = platform_.local_time();
     char text[16];
     std::snprintf(text, sizeof text, "%02d-%02d-%04d", t.month % 100, t.day % 100, t.year % 10000);
@@ -67,7 +67,7 @@ std::string Console::date_text() {
 
 std::string Console::time_text() {
   return operation([&] {
-    idle();
+    idle(Read::Time);
     // Rounded to the nearest second; the last half second of the day shows the midnight to come.
     const int64_t seconds = (hundredths_of_day(platform_.local_time()) + 50) / 100 % 86400;
     return two_digits(seconds / 3600) + ":" + two_digits(seconds / 60 % 60) + ":" +
@@ -75,11 +75,12 @@ std::string Console::time_text() {
   });
 }
 
-void Console::idle() {
+void Console::idle(Read read) {
   pump_keys();
   const int64_t tick = ticks();
   const uint64_t signature = idle_signature();
-  const bool same = signature == idle_last_ && tick == idle_tick_;
+  LastRead& last = idle_last_[static_cast<size_t>(read)];
+  const bool same = signature == last.signature && tick == last.tick;
   idle_spins_ = tick == idle_tick_ ? idle_spins_ + 1 : 0;
   if (same || idle_spins_ > kMaxSpinsPerTick) {
     // Nothing the program reads can change before the next tick or key: sleep till then.
@@ -88,7 +89,7 @@ void Console::idle() {
     pump_keys();
     idle_spins_ = 0;
   }
-  idle_last_ = signature;
+  last = {signature, tick};
   idle_tick_ = tick;
 }
 

@@ -6,6 +6,7 @@
 // function-key trap runs its handler.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -130,7 +131,9 @@ class Console {
   void line_end();
   void scroll_window();
   bool put_character(uint8_t code);  // at the cursor; true when the cell changed
-  void idle();                       // called by reads that found nothing new (clock.cpp)
+  // The reads that may sleep when they find nothing new (clock.cpp).
+  enum class Read : uint8_t { Key, Clock, Time, Date };
+  void idle(Read read);
   void frame_changed();
 
   // sound (sound.cpp, tune.cpp): these waits run no trap handler
@@ -147,12 +150,18 @@ class Console {
   int last_error_ = 0;
   int error_count_ = 0;
 
-  // Idle detection (idle.cpp): two reads in a row that found the same state may sleep until
-  // the next clock tick or key, since nothing the program looks at can change before then.
+  // Idle detection (clock.cpp): a read that finds the same state, in the same clock tick, as
+  // the last read of its kind may sleep until the next tick or key, since nothing the program
+  // looks at can change before then. The first read of each kind in a tick never waits, so a
+  // pause that starts right after a key poll starts at the tick it was asked in.
   uint64_t idle_signature();
   int64_t ms_to_next_tick();
   static constexpr int kMaxSpinsPerTick = 5000;  // a loop that never settles still sleeps
-  uint64_t idle_last_ = 0;
+  struct LastRead {
+    uint64_t signature = 0;
+    int64_t tick = -1;
+  };
+  std::array<LastRead, 4> idle_last_{};  // by Read
   int64_t idle_tick_ = -1;
   int idle_spins_ = 0;
   uint64_t keys_taken_ = 0;

@@ -115,7 +115,7 @@ KeyText Console::poll_key() {
     pump_keys();
     KeyText key;
     if (keyboard_.queue.empty()) {
-      idle();
+      idle(Read::Key);
     } else {
       key = std::move(keyboard_.queue.front());
       keyboard_.queue.pop_front();
