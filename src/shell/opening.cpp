@@ -1,8 +1,44 @@
 #include "shell/opening.hpp"
 
+#include "shell/opening_data.hpp"
+#include "shell/picture_catalogue.hpp"
+#include "shell/screen_helpers.hpp"
+#include "shell/title.hpp"
+
 namespace verdanis {
 
-// Placeholder until the opening animation exists.
-void run_opening(Program&) {}
+using namespace opening;
+
+static_assert(kSeriesLine.size() == 53);
+
+namespace {
+
+void put_picture(Program& p, std::string_view name) {
+  const CataloguedPicture& picture = *find_catalogued_picture(name);
+  p.console.put_block(picture.x, picture.y, (*p.buffers).*(picture.buffer), picture.action);
+}
+
+}  // namespace
+
+void run_opening(Program& p) {
+  Console& c = p.console;
+  c.set_mode(GraphicsMode);
+  load_catalogued_picture(c, *p.buffers, kBackdrop);
+  for (const std::string_view frame : kFrames)
+    load_catalogued_picture(c, *p.buffers, frame);
+  play_title_tune(p);
+  put_picture(p, kBackdrop);
+  c.write_at(kSeriesRow, kSeriesColumn, kSeriesLine);
+  const float start = c.clock_seconds();
+  const float deadline = start + kLengthSeconds;
+  // A key is noticed only at the start of a turn, and is used up.
+  while (c.poll_key().empty() && !clock_reached(c, start, deadline)) {
+    for (const FrameStep& step : kTurn) {
+      put_picture(p, kFrames[static_cast<size_t>(step.frame - 1)]);
+      if (step.pause_code != kNoPause) short_pause(c, step.pause_code);
+    }
+  }
+  c.clear_screen();
+}
 
 }  // namespace verdanis

@@ -17,12 +17,14 @@ void short_pause(Console& c, int code) {
   static constexpr float kLengths[] = {0.1f, 0.2f, 0.3f};
   const float start = c.clock_seconds();
   const float until = start + (code >= 0 && code <= 2 ? kLengths[code] : 0.0f);
-  for (;;) {
-    float now = c.clock_seconds();
-    if (now < start) now += 86400.0f;  // the clock went past midnight
-    if (now >= until) return;
+  while (!clock_reached(c, start, until))
     c.service_key_traps();
-  }
+}
+
+bool clock_reached(Console& c, float start, float until) {
+  float now = c.clock_seconds();
+  if (now < start) now += 86400.0f;
+  return now >= until;
 }
 
 void scroll_screen_blank(Console& c) {

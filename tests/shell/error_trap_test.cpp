@@ -4,6 +4,7 @@
 
 #include "shell/error_trap_data.hpp"
 #include "support/graphics_text.hpp"
+#include "support/picture_files.hpp"
 #include "support/program_fixture.hpp"
 
 namespace verdanis::testing {
@@ -121,6 +122,50 @@ TEST_F(ErrorTrapTest, AFailureInsideATrapHandlerRunDuringTheBoxOpensNoSecondBox)
   EXPECT_EQ(during, "number 57");
   EXPECT_EQ(count_lines(platform.trace_lines, "sound note 999 7"), 2);
   EXPECT_EQ(count_lines(platform.trace_lines, "error 5"), 1);  // traced all the same
+}
+
+// The start without some of the picture files: which boxes come, in order, each ended by a key
+// half a second after it opened; and then the title runs.
+TEST_F(ErrorTrapTest, StartWithMissingPicturesShowsEachBoxThenTheTitle) {
+  struct Case {
+    std::vector<std::string_view> missing;
+    double first_box;  // seconds
+    std::vector<std::string> boxes;
+  };
+  const std::vector<Case> cases = {
+      // After the opening; then the backdrop left in load_buffer does not fit at the title's place.
+      {{"VERDANIS.DES"}, 10.6, {"list", "number 5"}},
+      // The opening's five files, the empty backdrop, then the title's picture and its put; the key
+      // that ends the backdrop's box ends the opening before any frame is put.
+      {{"phytover.DES", "pois11.des", "pois22.des", "pois44.des", "pois55.des", "PLAN1.DES",
+        "PLAN2.DES", "PLAN3.DES", "PLAN4.DES", "POIS1.DES", "POIS2.DES", "POIS4.DES", "POIS5.DES",
+        "MICRO1.DES", "MICRO2.DES", "MICRO3.DES", "MICRO4.DES", "VERDANIS.DES"},
+       0.25,
+       {"list", "list", "list", "list", "list", "number 5", "list", "number 5"}},
+  };
+  for (const Case& c : cases) {
+    platform::HeadlessPlatform local;
+    add_picture_files(local, c.missing);
+    Console console_here(local);
+    Program p(console_here);
+    std::vector<std::string> seen;
+    double t = c.first_box;
+    for (size_t i = 0; i < c.boxes.size(); ++i, t += 0.5) {
+      local.call_at(ms(t), [&] { seen.push_back(box_on_screen(*local.frame())); });
+      local.press_at(ms(t + 0.25), {Key::Character, ' '});
+    }
+    std::string banner;
+    local.call_at(ms(t + 5), [&] { banner = graphics_text(*local.frame(), 20, 4, 73); });
+    local.end_at(ms(t + 5.5), -1);
+    try {
+      start_program(p);
+    } catch (const platform::Shutdown&) {
+    }
+    EXPECT_EQ(seen, c.boxes) << c.missing.size() << " missing";
+    // The keys that ended the boxes did not end the title: its banner runs in.
+    EXPECT_NE(banner.find("VERDANIS  est"), std::string::npos) << banner;
+    EXPECT_EQ(local.frame()->mode, platform::DisplayMode::Graphics);
+  }
 }
 
 }  // namespace

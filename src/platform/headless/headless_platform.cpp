@@ -36,7 +36,12 @@ void civil_from_days(int64_t z, int& y, int& m, int& d) {
 
 }  // namespace
 
-HeadlessPlatform::HeadlessPlatform(LocalTime start) : start_(start) {
+HeadlessPlatform::HeadlessPlatform(LocalTime start) {
+  set_start(start);
+}
+
+void HeadlessPlatform::set_start(LocalTime start) {
+  start_ = start;
   start_day_ms_ = days_from_civil(start.year, start.month, start.day) * kMsPerDay + start.ms_of_day;
 }
 

@@ -24,6 +24,8 @@ class HeadlessPlatform : public Platform {
   explicit HeadlessPlatform(LocalTime start = {2000, 1, 1, 9LL * 3600 * 1000});
 
   // ---- set-up
+  // The date and time at virtual time 0; set before the program first reads the clock.
+  void set_start(LocalTime start);
   void set_data_dir(std::string dir) { data_dir_ = std::move(dir); }
   void add_file(std::string name, std::vector<uint8_t> bytes) { files_[name] = std::move(bytes); }
   void set_time_limit_ms(int64_t ms) { time_limit_ms_ = ms; }
