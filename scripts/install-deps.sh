@@ -3,7 +3,7 @@
 # Runs apt-get directly as root, otherwise through sudo.
 set -euo pipefail
 
-packages=(g++ make cmake pkg-config libsdl2-dev libpng-dev googletest libgtest-dev libgmock-dev
+packages=(g++ make cmake pkg-config gettext libsdl2-dev libpng-dev googletest libgtest-dev libgmock-dev
           libbenchmark-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -47,9 +47,11 @@ class DesTest : public ::testing::Test {
 
   std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
-  static CommandRun des(const std::string& args) {
+  // Runs des under the locale variables `locale` (none set: English) and no others.
+  static CommandRun des(const std::string& args, const std::string& locale = "") {
     CommandRun run;
-    const std::string command = std::string(kDes) + " " + args + " 2>&1";
+    const std::string command = "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " + locale + " " +
+                                kDes + " " + args + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
     std::array<char, 4096> chunk;
@@ -302,6 +304,27 @@ TEST_F(DesTest, HelpAndCatalogueListTheProgramsPictures) {
   EXPECT_EQ(lines[12], "MICRO4.DES nodule_micro_buffer 4800 280 54 copy 198x91");
   EXPECT_EQ(lines[14], "phytover.DES load_buffer 10400 0 10 copy none");
   EXPECT_EQ(lines[18], "pois55.des list_backing_buffer 4000 440 0 inverted none");
+}
+
+// The language follows the locale, whether or not the system has the French locale generated.
+TEST_F(DesTest, MessagesAreInFrenchWhenTheLocaleAsksForIt) {
+  struct Case {
+    const char* locale;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"LANGUAGE=fr LANG=C.UTF-8", "des: info attend un fichier .DES\nEssayez"},
+      {"LANG=fr_FR.UTF-8", "des: info attend un fichier .DES\nEssayez"},
+      {"LC_MESSAGES=fr_CA.UTF-8 LANG=en_US.UTF-8", "des: info attend un fichier .DES"},
+      {"LC_ALL=C LANGUAGE=fr", "des: info needs one .DES file\nTry 'des --help'."},
+      {"LANG=de_DE.UTF-8", "des: info needs one .DES file"},
+      {"", "des: info needs one .DES file"},
+  };
+  for (const Case& c : cases) {
+    const CommandRun run = des("info", c.locale);
+    EXPECT_EQ(run.status, 2) << c.locale;
+    EXPECT_THAT(run.output, HasSubstr(c.says)) << c.locale;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "commands.hpp"
+#include "i18n/messages.hpp"
 #include "program_catalogue.hpp"
 
 namespace {
@@ -52,8 +53,11 @@ constexpr const char* kHelpEnd = R"(
 Exit status: 0 done, 1 a file could not be read, written or used, 2 the command was wrong.
 )";
 
+using verdanis::formatted;
+using verdanis::tr;
+
 int usage_error(const std::string& message) {
-  std::fprintf(stderr, "des: %s\nTry 'des --help'.\n", message.c_str());
+  std::fprintf(stderr, "des: %s\n%s\n", message.c_str(), tr("Try 'des --help'."));
   return des::kBadUsage;
 }
 
@@ -74,18 +78,18 @@ int encode(const std::vector<std::string>& args) {
       conversion.dither = true;
     } else if (args[i] == "--threshold") {
       if (i + 1 == args.size() || !parse_threshold(args[i + 1], conversion.threshold))
-        return usage_error("--threshold needs a number from 0 to 255");
+        return usage_error(tr("--threshold needs a number from 0 to 255"));
       threshold_given = true;
       ++i;
     } else if (args[i].starts_with("--")) {
-      return usage_error("encode has no option " + args[i]);
+      return usage_error(formatted(tr("encode has no option %s"), args[i].c_str()));
     } else {
       files.push_back(args[i]);
     }
   }
-  if (files.size() != 2) return usage_error("encode needs a PNG file and a .DES file to make");
+  if (files.size() != 2) return usage_error(tr("encode needs a PNG file and a .DES file to make"));
   if (conversion.dither && threshold_given)
-    return usage_error("choose either --threshold or --dither, not both");
+    return usage_error(tr("choose either --threshold or --dither, not both"));
   return des::run_encode(files[0], files[1], conversion);
 }
 
@@ -96,18 +100,19 @@ int decode(const std::vector<std::string>& args) {
     if (arg == "--aspect") {
       aspect = true;
     } else if (arg.starts_with("--")) {
-      return usage_error("decode has no option " + arg);
+      return usage_error(formatted(tr("decode has no option %s"), arg.c_str()));
     } else {
       files.push_back(arg);
     }
   }
-  if (files.size() != 2) return usage_error("decode needs a .DES file and a PNG file to make");
+  if (files.size() != 2) return usage_error(tr("decode needs a .DES file and a PNG file to make"));
   return des::run_decode(files[0], files[1], aspect);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  verdanis::i18n::use_messages();
   std::vector<std::string> args(argv + 1, argv + argc);
   for (const std::string& arg : args) {
     if (arg == "--help" || arg == "-h") {
@@ -117,20 +122,20 @@ int main(int argc, char** argv) {
       return des::kDone;
     }
   }
-  if (args.empty()) return usage_error("say what to do: info, decode, encode or catalogue");
+  if (args.empty()) return usage_error(tr("say what to do: info, decode, encode or catalogue"));
   const std::string command = args.front();
   args.erase(args.begin());
   if (command == "info") {
     if (args.size() != 1 || args[0].starts_with("--"))
-      return usage_error("info needs one .DES file");
+      return usage_error(tr("info needs one .DES file"));
     return des::run_info(args[0]);
   }
   if (command == "decode") return decode(args);
   if (command == "catalogue") {
-    if (!args.empty()) return usage_error("catalogue takes no arguments");
+    if (!args.empty()) return usage_error(tr("catalogue takes no arguments"));
     std::fputs(des::catalogue_table().c_str(), stdout);
     return des::kDone;
   }
   if (command == "encode") return encode(args);
-  return usage_error("unknown command '" + command + "'");
+  return usage_error(formatted(tr("unknown command '%s'"), command.c_str()));
 }

@@ -1,0 +1,107 @@
+#include "i18n/messages.hpp"
+
+#include <unistd.h>
+
+#include <array>
+#include <clocale>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace verdanis::i18n {
+
+namespace {
+
+std::string variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? std::string() : std::string(value);
+}
+
+// "fr", "fr_FR", "fr_CA.UTF-8", "fr_BE@euro" and the like.
+bool names_language(std::string_view name, std::string_view language) {
+  if (!name.starts_with(language)) return false;
+  const std::string_view rest = name.substr(language.size());
+  return rest.empty() || rest[0] == '_' || rest[0] == '.' || rest[0] == '@';
+}
+
+bool is_plain_c(std::string_view name) {
+  return name == "C" || name == "POSIX";
+}
+
+std::string executable_directory() {
+  std::array<char, 4096> path{};
+  const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size() - 1);
+  if (length <= 0) return ".";
+  const std::string_view exe(path.data(), static_cast<size_t>(length));
+  const size_t slash = exe.find_last_of('/');
+  return slash == std::string_view::npos ? "." : std::string(exe.substr(0, slash));
+}
+
+bool has_catalogue(const std::string& directory) {
+  const std::string file = directory + "/fr/LC_MESSAGES/" + kTextDomain + ".mo";
+  return ::access(file.c_str(), R_OK) == 0;
+}
+
+}  // namespace
+
+LocaleVariables locale_variables_from_environment() {
+  return {variable("LANGUAGE"), variable("LC_ALL"), variable("LC_MESSAGES"), variable("LANG")};
+}
+
+Language choose_language(const LocaleVariables& v) {
+  const std::string& locale = !v.lc_all.empty()        ? v.lc_all
+                              : !v.lc_messages.empty() ? v.lc_messages
+                                                       : v.lang;
+  if (is_plain_c(locale)) return Language::English;
+  std::string_view list = v.language;
+  while (!list.empty()) {
+    const size_t colon = list.find(':');
+    const std::string_view entry = list.substr(0, colon);
+    if (names_language(entry, "fr")) return Language::French;
+    if (names_language(entry, "en") || is_plain_c(entry)) return Language::English;
+    list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
+  }
+  return names_language(locale, "fr") ? Language::French : Language::English;
+}
+
+std::string catalogue_directory() {
+  const std::string here = executable_directory();
+  for (const std::string& directory : {here + "/locale", here + "/" VERDANIS_BIN_TO_LOCALEDIR}) {
+    if (has_catalogue(directory)) return directory;
+  }
+  return VERDANIS_LOCALEDIR;
+}
+
+Language use_messages() {
+  const Language language = choose_language(locale_variables_from_environment());
+  // The catalogue is chosen through LANGUAGE, which gettext heeds under any locale but C. The
+  // C.UTF-8 locale is built into the C library, so it stands in when the user's locale is not
+  // generated on this machine. Only the messages' category is set: numbers keep their C form.
+  const char* locale = std::setlocale(LC_MESSAGES, "");
+  if (locale == nullptr || is_plain_c(locale)) std::setlocale(LC_MESSAGES, "C.UTF-8");
+  ::setenv("LANGUAGE", language == Language::French ? "fr" : "en", 1);
+  ::bindtextdomain(kTextDomain, catalogue_directory().c_str());
+  ::bind_textdomain_codeset(kTextDomain, "UTF-8");
+  ::textdomain(kTextDomain);
+  return language;
+}
+
+}  // namespace verdanis::i18n
+
+namespace verdanis {
+
+std::string formatted(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  va_list again;
+  va_copy(again, args);
+  const int length = std::vsnprintf(nullptr, 0, format, args);
+  va_end(args);
+  std::string text(length > 0 ? static_cast<size_t>(length) : 0, '\0');
+  if (length > 0) std::vsnprintf(text.data(), text.size() + 1, format, again);
+  va_end(again);
+  return text;
+}
+
+}  // namespace verdanis
