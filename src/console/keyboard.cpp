@@ -169,6 +169,9 @@ void Console::service_key_traps() {
   trap.state = KeyTrap::State::Suspended;
   const std::function<void()> handler = trap.handler;  // the handler may rebind its trap
   const ResumePoint resume(screen_);
+  // The handler draws on the whole screen whatever viewport the interrupted step had set (a
+  // card drawn in its own relative viewport, say); that viewport comes back with the rest.
+  screen_.graphics.whole_screen();
   try {
     handler();
   } catch (...) {

@@ -46,6 +46,14 @@ struct GraphicsState {
   // The absolute pixel of a point given to a primitive.
   Point absolute(int x, int y) const { return {x + origin.x, y + origin.y}; }
 
+  // The whole screen as the viewport, coordinates absolute; the pen stays where it is.
+  void whole_screen() {
+    viewport = kWholeScreen;
+    viewport_set = false;
+    relative = false;
+    origin = Point{};
+  }
+
   // The pen after a viewport change or a clear: the centre of a relative viewport, else
   // (320,100); fractions one half; figure settings cleared.
   void reset_pen() {

@@ -39,12 +39,8 @@ void Console::reset_viewport() {
       raise(kInvalidCall);
       return;
     }
-    GraphicsState& g = screen_.graphics;
-    g.viewport = kWholeScreen;
-    g.viewport_set = false;
-    g.relative = false;
-    g.origin = Point{};
-    g.reset_pen();
+    screen_.graphics.whole_screen();
+    screen_.graphics.reset_pen();
   });
 }
 
