@@ -16,7 +16,10 @@ void play_click(Console& c) {
 void short_pause(Console& c, int code) {
   static constexpr float kLengths[] = {0.1f, 0.2f, 0.3f};
   const float start = c.clock_seconds();
-  const float until = start + (code >= 0 && code <= 2 ? kLengths[code] : 0.0f);
+  // Any other code is no pause at all; reading the clock again in the same tick would wait
+  // for the next one.
+  if (code < 0 || code > 2) return;
+  const float until = start + kLengths[code];
   while (!clock_reached(c, start, until))
     c.service_key_traps();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "lessons/lesson_fixture.hpp"
+#include "support/picture_files.hpp"
 
 namespace verdanis::testing {
 namespace {
@@ -217,6 +218,20 @@ TEST_F(LessonTest, AMissingPictureRaisesItsNumberAndTheLessonGoesOn) {
   for (const std::string& line : platform.trace_lines)
     not_found += line.ends_with("error 53");
   EXPECT_EQ(not_found, 2);
+}
+
+// The keys that end the two boxes stay queued for the lesson menu that follows them: ENTER
+// there moves on to the next picture without another key.
+TEST_F(LessonTest, TheKeyThatEndsAnErrorBoxActsOnTheLessonMenu) {
+  platform.set_data_dir("");
+  add_picture_files(platform, {"PLAN1.DES"});
+  open_bean();
+  press({typed(' '), kEnter});  // the missing file's box, then that of the empty buffer's put
+  then([&] {
+    EXPECT_EQ(picture(), 2);
+    EXPECT_EQ(files_read(), (Files{"PLAN1.DES", "PLAN2.DES"}));
+  });
+  run();
 }
 
 }  // namespace

@@ -145,5 +145,30 @@ TEST_F(TitleTest, AnyKeyButF1EndsItAndKeysTypedBeforeItDoNot) {
   }
 }
 
+// The program's start: the opening (a key ends it), the title (not ended by that key), and
+// the main menu once a key is pressed on the title.
+TEST_F(TitleTest, TheStartRunsTheOpeningThenTheTitleThenTheMainMenu) {
+  const auto first = [&](const std::string& event) {
+    for (const std::string& line : platform.trace_lines)
+      if (line.ends_with(event)) return std::stod(line);
+    return -1.0;
+  };
+  key_at(2.0, Key::Character, ' ');
+  bool title_shown = false;
+  at(6.0,
+     [&] { title_shown = same_pixels(frame(), picture_alone("VERDANIS.DES"), 0, 0, 639, 149); });
+  key_at(8.0, Key::Enter);
+  EXPECT_EQ(run_until(9.0, From::Start), -1);
+  EXPECT_TRUE(title_shown);
+  const double opening = first("file phytover.DES found");
+  const double title = first("file VERDANIS.DES found");
+  const double menu = first("mode text");
+  EXPECT_EQ(opening, 0);
+  EXPECT_GT(title, 2.0);
+  EXPECT_LT(title, 3.5);
+  EXPECT_GT(menu, 8.0);
+  EXPECT_EQ(text(11, 18, 4), "Menu");
+}
+
 }  // namespace
 }  // namespace verdanis::testing
