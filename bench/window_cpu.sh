@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # The desktop window's cost and responsiveness, measured under Xvfb.
 #
-#   bench/window_cpu.sh [--roots] [--lesson] [PATH/TO/verdanis]  (default: build/release/verdanis)
+#   bench/window_cpu.sh [--title] [--roots] [--lesson] [--clock] [PATH/TO/verdanis]
+#   (default program: build/release/verdanis)
 #
 # Starts the program in a window on a private X server (1920 x 1080), brings it to the main
-# menu, and reports (with --roots, first the CPU use over 10 s on each waiting screen of the
-# roots lesson: the plant page, the glossary opened over it with F1, the root functions page,
-# the root-forms menu and its first definition page; with --lesson, on the first picture of the
-# bean lesson, waiting in its menu; then what follows):
+# menu, and reports (with --title, first the CPU use over 10 s on the title page while its
+# banner runs and its tune plays; with --roots, on each waiting screen of the roots lesson: the
+# plant page, the glossary opened over it with F1, the root functions page, the root-forms menu
+# and its first definition page; with --lesson, on the first picture of the bean lesson,
+# waiting in its menu; with --clock, with the F10 clock window open over that picture; then
+# what follows):
 #   - the process's CPU use at the main menu over 10 s, in % of one core (utime + stime from
 #     /proc/PID/stat), and its resident memory (VmRSS);
 #   - for 20 arrow keys sent with xdotool, the time from the key going down to the first
@@ -20,12 +23,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+TITLE=0
 ROOTS=0
 LESSON=0
+CLOCK=0
 while [[ ${1:-} == --* ]]; do
   case $1 in
+    --title) TITLE=1 ;;
     --roots) ROOTS=1 ;;
     --lesson) LESSON=1 ;;
+    --clock) CLOCK=1 ;;
     *) echo "window_cpu: unknown option $1" >&2; exit 2 ;;
   esac
   shift
@@ -71,6 +78,38 @@ pixel_at() {
     convert xwd:- -format "%[pixel:p{$((WIDTH * $1 / 1000)),$((HEIGHT * $2 / 1000))}]" info: \
       2>/dev/null
 }
+ticks() { awk '{print $14 + $15}' "/proc/$PROGRAM_PID/stat"; }
+HZ=$(getconf CLK_TCK)
+# The process's CPU use over the next 10 s, in % of one core.
+cpu_over_10s() {
+  local before after
+  before=$(ticks)
+  sleep 10
+  after=$(ticks)
+  awk -v a="$before" -v b="$after" -v hz="$HZ" 'BEGIN { printf "%.2f", (b - a) * 100 / hz / 10 }'
+}
+
+# Waits until the point (in 1/1000 of the window) of the graphics screen shows white.
+wait_for_white() {
+  for _ in $(seq 50); do
+    case $(pixel_at "$1" "$2") in
+      *"255,255,255"* | *"FFFFFF"* | *white*) return 0 ;;
+    esac
+    sleep 0.2
+  done
+  echo "window_cpu: $3 did not appear" >&2
+  exit 1
+}
+
+if [[ $TITLE == 1 ]]; then
+  # The opening lasts about ten seconds without a key; then the title's banner window, whose
+  # white frame runs along y = 150, shows for half a minute a cycle.
+  sleep 11
+  wait_for_white 470 736 "the title's banner window"
+  sleep 1
+  cpu_title=$(cpu_over_10s)
+fi
+
 at_menu=0
 for _ in $(seq 60); do
   case $(pixel) in
@@ -82,16 +121,6 @@ done
 [[ $at_menu == 1 ]] || { echo "window_cpu: the main menu did not appear" >&2; exit 1; }
 sleep 2
 
-ticks() { awk '{print $14 + $15}' "/proc/$PROGRAM_PID/stat"; }
-HZ=$(getconf CLK_TCK)
-# The process's CPU use over the next 10 s, in % of one core.
-cpu_over_10s() {
-  local before after
-  before=$(ticks)
-  sleep 10
-  after=$(ticks)
-  awk -v a="$before" -v b="$after" -v hz="$HZ" 'BEGIN { printf "%.2f", (b - a) * 100 / hz / 10 }'
-}
 
 # Which screen is up, from the border and one cell in a blank row of both text panels
 # (row 18, column 60): green on the main menu, blue on the root functions page.
@@ -116,17 +145,6 @@ wait_for_screen() {
 }
 
 if [[ $ROOTS == 1 ]]; then
-  # Waits until the point (in 1/1000 of the window) of the graphics screen shows white.
-  wait_for_white() {
-    for _ in $(seq 50); do
-      case $(pixel_at "$1" "$2") in
-        *"255,255,255"* | *"FFFFFF"* | *white*) return 0 ;;
-      esac
-      sleep 0.2
-    done
-    echo "window_cpu: $3 did not appear" >&2
-    exit 1
-  }
   # Item 3 of the main menu: the plant page, then S: the root functions page.
   xdotool key Down
   sleep 0.3
@@ -167,12 +185,22 @@ if [[ $ROOTS == 1 ]]; then
   sleep 2
 fi
 
-if [[ $LESSON == 1 ]]; then
+if [[ $LESSON == 1 || $CLOCK == 1 ]]; then
   # Item 1 of the main menu: the bean lesson, its first picture waiting in the lesson menu.
   xdotool key Return
   wait_for_screen graphics
   sleep 2
-  cpu_lesson=$(cpu_over_10s)
+  [[ $LESSON == 1 ]] && cpu_lesson=$(cpu_over_10s)
+  if [[ $CLOCK == 1 ]]; then
+    # F10: the clock, white inside its date frame at (620,84) where the lesson is black; it
+    # redraws its hands every second. A space closes it (the key is used up).
+    xdotool key F10
+    wait_for_white 940 427 "the clock window"
+    sleep 1
+    cpu_clock=$(cpu_over_10s)
+    xdotool key space
+    sleep 0.5
+  fi
   # From the first item, left to the last, " Retour  au  Menu".
   xdotool key Left
   sleep 0.3
@@ -200,6 +228,9 @@ status=0
 wait "$PROGRAM_PID" || status=$?
 PROGRAM_PID=""
 
+if [[ $TITLE == 1 ]]; then
+  echo "cpu on the title page with its banner and tune: ${cpu_title}% of one core over 10 s"
+fi
 if [[ $ROOTS == 1 ]]; then
   echo "cpu on the plant page: ${cpu_plant}% of one core over 10 s"
   echo "cpu with the glossary open over it: ${cpu_glossary}% of one core over 10 s"
@@ -209,6 +240,9 @@ if [[ $ROOTS == 1 ]]; then
 fi
 if [[ $LESSON == 1 ]]; then
   echo "cpu on the first lesson picture: ${cpu_lesson}% of one core over 10 s"
+fi
+if [[ $CLOCK == 1 ]]; then
+  echo "cpu with the clock window open over it: ${cpu_clock}% of one core over 10 s"
 fi
 echo "cpu at the main menu: ${cpu}% of one core over 10 s"
 echo "resident memory: ${rss} KiB (${threads} threads)"

@@ -71,10 +71,10 @@ TEST_F(TitleTest, PictureWindowAndABannerThatRunsInThroughAndAgain) {
 }
 
 TEST_F(TitleTest, TheTuneRestartsWhenItsLastNoteStartsAndF1MutesOrUnmutesIt) {
-  // The tune lasts 2176 units (5.60 s) and its last note starts when 1996 units have passed
+  // The tune lasts 2156 units (5.55 s) and its last note starts when 1996 units have passed
   // since it began to sound; the frame check after that (within one frame) queues it again, to
   // sound right after the last note.
-  const double tune_seconds = 2176 * platform::kUnitSeconds;
+  const double tune_seconds = 2156 * platform::kUnitSeconds;
   const double last_note_seconds = 1997 * platform::kUnitSeconds;  // taken up after one unit
   constexpr double kAgain = -1;  // queued when the last note of the previous one starts
   struct Case {
