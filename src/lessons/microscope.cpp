@@ -64,12 +64,17 @@ void show_view(Program& p, const View& view) {
   invert_panel(p);
 }
 
-void hide_view(Program& p, const View& view) {
+// Puts back the screen saved under the view's picture. That screen belongs to the view shown
+// last; for another one (a flag left from an earlier visit, the saved screen then perhaps from
+// the other lesson), the screen as it is stands in for it.
+void put_back_screen_under(Program& p, const View& view) {
   ImageBuffer& backing = p.buffers->micro_backing_buffer;
-  // The saved backing belongs to the view shown last; for another one, the screen as it is
-  // stands in for it.
   if (p.lesson.last_micro_view != view.last_view_value) grab_picture_area(p, view, backing);
   put_at_picture_place(p, view, backing);
+}
+
+void hide_view(Program& p, const View& view) {
+  put_back_screen_under(p, view);
   shown(p, view) = 0;
   put_overlay_backing(p);  // the MICROSCOPE card goes
 }
@@ -100,7 +105,7 @@ void toggle_microscope_view(Program& p) {
 void remove_microscope_picture(Program& p) {
   const View* view = microscope_view_of(p.lesson.current_picture);
   if (view == nullptr || shown(p, *view) == 0) return;
-  put_at_picture_place(p, *view, p.buffers->micro_backing_buffer);
+  put_back_screen_under(p, *view);
   shown(p, *view) = 0;
 }
 

@@ -16,7 +16,8 @@ void toggle_microscope_view(Program& p);
 const microscope::View* microscope_view_of(int picture);
 
 // When the current picture's view counts as shown: puts back what its microscope picture
-// covered and lets the view count as hidden.
+// covered, if the screen saved under it is still the view's own, and lets the view count as
+// hidden.
 void remove_microscope_picture(Program& p);
 
 // When the current picture's view counts as shown: puts its microscope picture on the screen

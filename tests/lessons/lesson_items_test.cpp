@@ -1,5 +1,7 @@
 // The items that act on the picture, as the pupil reaches them through the menu: the labelled
 // diagram and the microscope view, and how they replace each other.
+#include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -151,6 +153,112 @@ TEST_F(LessonTest, NextOnTheLastPictureTakesAwayWhatTheItemsShowed) {
   });
   run();
 }
+
+// A view left shown when the pupil went back to the main menu: the main menu forgets only the
+// root tip's flag, so on the next visit the first choice of the other views only hides them
+// (there is nothing to see) and the second shows them, read from their file again.
+struct LeftShown {
+  int picture;
+  const char* file;
+  bool flag_survives;
+};
+void PrintTo(const LeftShown& c, std::ostream* os) {
+  *os << "picture " << c.picture;
+}
+
+class ViewVisitsTest : public LessonTest {
+ protected:
+  // From the cursor on "<" at the lesson's start: to picture n, the cursor on "M".
+  void to_microscope_item_of(int n) {
+    n <= 4 ? open_bean() : open_pea();
+    for (int step = 1; step < (n - 1) % 4 + 1; ++step)
+      press({kEnter});
+    press({kRight, kRight, kRight});
+  }
+  int reads_of(const std::string& file) const {
+    const std::vector<std::string> all = files_read();
+    return static_cast<int>(std::count(all.begin(), all.end(), file));
+  }
+  bool microscope_card() const { return graphics_text(frame(), 4, 24, 10, true) == "MICROSCOPE"; }
+};
+
+class LeftShownTest : public ViewVisitsTest, public ::testing::WithParamInterface<LeftShown> {};
+
+TEST_P(LeftShownTest, TheNextVisitsFirstChoiceOnlyHidesAViewWhoseFlagSurvived) {
+  const LeftShown& c = GetParam();
+  to_microscope_item_of(c.picture);
+  press({kEnter, kRight, kRight, kEnter});  // the view, then " Retour  au  Menu"
+  to_microscope_item_of(c.picture);
+  std::vector<uint8_t> before;
+  then([&] {
+    ASSERT_EQ(picture(), c.picture);
+    before.assign(frame().pixels.begin(), frame().pixels.end());
+  });
+  press({kEnter});
+  then([&] {
+    EXPECT_EQ(microscope_card(), !c.flag_survives);
+    EXPECT_EQ(reads_of(c.file), c.flag_survives ? 1 : 2);
+    if (c.flag_survives) {
+      EXPECT_TRUE(std::equal(before.begin(), before.end(), frame().pixels.begin()));
+    }
+  });
+  press({kEnter});
+  then([&] {
+    EXPECT_EQ(microscope_card(), c.flag_survives);
+    EXPECT_EQ(reads_of(c.file), 2);
+  });
+  run();
+  EXPECT_EQ(console.error_count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FiveViewPictures, LeftShownTest,
+    ::testing::Values(LeftShown{1, "MICRO1.DES", true}, LeftShown{3, "MICRO2.DES", false},
+                      LeftShown{5, "MICRO3.DES", true}, LeftShown{7, "MICRO2.DES", false},
+                      LeftShown{8, "MICRO4.DES", true}),
+    [](const auto& param_info) { return "Picture" + std::to_string(param_info.param.picture); });
+
+// The screen saved under a microscope picture belongs to the view shown last. A flag that
+// survived the main menu must not bring back what was saved under the pea section on an
+// earlier visit, nor under the bean's root tip shown since: leaving the picture or drawing its
+// diagram ends the view and leaves the screen right of the card as it is.
+class LeftShownLeaveTest : public ViewVisitsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LeftShownLeaveTest, EndingIt) {
+  const bool by_diagram = GetParam();
+  to_microscope_item_of(5);
+  press({kEnter, kRight, kRight, kEnter});  // the pea section shown, then the main menu
+  to_microscope_item_of(3);
+  press({kEnter, kRight, kRight, kEnter});  // the root tip over the bean's box C, the main menu
+  open_pea();
+  std::vector<std::string> right_of_card;
+  then([&] {
+    EXPECT_EQ(program.lesson.micro_shown[LessonState::kPeaSection], 1);
+    right_of_card = pixel_rows(frame(), 281, 54, 197, 91);
+  });
+  if (by_diagram) {
+    press({kRight, kEnter});
+    then([&] {
+      EXPECT_EQ(graphics_text(frame(), 10, 24, 11, true), "  Graine   ");
+      EXPECT_EQ(pixel_rows(frame(), 281, 54, 197, 91), right_of_card);
+    });
+  } else {
+    press({kEnter});
+    then([&] {
+      EXPECT_EQ(picture(), 6);
+      // Below box B nothing was ever drawn on this visit.
+      EXPECT_EQ(pixel_rows(frame(), 280, 96, 198, 49),
+                std::vector<std::string>(49, std::string(198, '.')));
+    });
+  }
+  then([&] { EXPECT_EQ(program.lesson.micro_shown[LessonState::kPeaSection], 0); });
+  run();
+}
+
+INSTANTIATE_TEST_SUITE_P(NextOrDiagram, LeftShownLeaveTest, ::testing::Bool(),
+                         [](const auto& param_info) {
+                           return std::string(param_info.param ? "ByDiagram" : "ByNext");
+                         });
 
 }  // namespace
 }  // namespace verdanis::testing

@@ -47,7 +47,9 @@ std::string case_name(const ::testing::TestParamInfo<Case>& info) {
 struct LeaveCase {
   int picture;
   int view_shown;
-  bool removes_view;
+  int last_view;  // last_micro_view: the view shown most recently, 0 after the main menu
+  bool ends_view;
+  bool puts_saved_screen;
 };
 
 class LeavePictureTest : public LessonOverlaysTest,
@@ -60,31 +62,43 @@ TEST_P(LeavePictureTest, PutsBackThePanelAreaAndThePicturesOwnMicroscopeView) {
   lesson.current_picture = c.picture;
   lesson.diagram_shown = 1;
   lesson.micro_shown[c.view_shown] = 1;
+  lesson.last_micro_view = c.last_view;
 
   leave_picture(program);
 
   EXPECT_EQ(pixel(200, 100), 0) << "the panel is gone";
   EXPECT_EQ(pixel(280, 100), 0);
-  EXPECT_EQ(pixel(400, 100), c.removes_view ? 0 : 1);
-  EXPECT_EQ(lesson.micro_shown[c.view_shown], c.removes_view ? 0 : 1);
+  EXPECT_EQ(pixel(400, 100), c.puts_saved_screen ? 0 : 1);
+  EXPECT_EQ(lesson.micro_shown[c.view_shown], c.ends_view ? 0 : 1);
   EXPECT_EQ(lesson.diagram_shown, 0);
+  EXPECT_EQ(lesson.last_micro_view, c.last_view);
   EXPECT_EQ(console.error_count(), 0);
 }
 
+// A flag left at 1 by an earlier visit (last_micro_view cleared, or another view's since) ends
+// the view, but the screen saved back then, perhaps on the other lesson's screen, stays unused.
 INSTANTIATE_TEST_SUITE_P(PicturesAndViews, LeavePictureTest,
-                         ::testing::Values(LeaveCase{1, LessonState::kBeanSection, true},
-                                           LeaveCase{1, LessonState::kPeaSection, false},
-                                           LeaveCase{1, LessonState::kRootTip, false},
-                                           LeaveCase{2, LessonState::kBeanSection, false},
-                                           LeaveCase{3, LessonState::kRootTip, true},
-                                           LeaveCase{4, LessonState::kRootTip, false},
-                                           LeaveCase{5, LessonState::kPeaSection, true},
-                                           LeaveCase{5, LessonState::kBeanSection, false},
-                                           LeaveCase{6, LessonState::kPeaSection, false},
-                                           LeaveCase{7, LessonState::kRootTip, true},
-                                           LeaveCase{8, LessonState::kNodule, true},
-                                           LeaveCase{8, LessonState::kRootTip, false}),
-                         case_name<LeaveCase>);
+                         ::testing::Values(LeaveCase{1, LessonState::kBeanSection, 1, true, true},
+                                           LeaveCase{1, LessonState::kBeanSection, 0, true, false},
+                                           LeaveCase{1, LessonState::kPeaSection, 5, false, false},
+                                           LeaveCase{1, LessonState::kRootTip, 3, false, false},
+                                           LeaveCase{2, LessonState::kBeanSection, 1, false, false},
+                                           LeaveCase{3, LessonState::kRootTip, 3, true, true},
+                                           LeaveCase{4, LessonState::kRootTip, 3, false, false},
+                                           LeaveCase{5, LessonState::kPeaSection, 5, true, true},
+                                           LeaveCase{5, LessonState::kPeaSection, 3, true, false},
+                                           LeaveCase{5, LessonState::kBeanSection, 1, false, false},
+                                           LeaveCase{6, LessonState::kPeaSection, 5, false, false},
+                                           LeaveCase{7, LessonState::kRootTip, 3, true, true},
+                                           LeaveCase{8, LessonState::kNodule, 8, true, true},
+                                           LeaveCase{8, LessonState::kNodule, 0, true, false},
+                                           LeaveCase{8, LessonState::kRootTip, 3, false, false}),
+                         [](const auto& param_info) {
+                           const LeaveCase& c = param_info.param;
+                           return "Picture" + std::to_string(c.picture) + "View" +
+                                  std::to_string(c.view_shown) + "Last" +
+                                  std::to_string(c.last_view);
+                         });
 
 struct DiagramCase {
   int picture;
