@@ -56,20 +56,25 @@ INSTANTIATE_TEST_SUITE_P(BothLessons, LessonFilesTest,
                                            LessonCase{"Pea", true, 5, &kPeaFiles}),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
-// Visits of one picture each, through the main menu: what each visit reads.
+// Visits through the main menu, each as far as some picture: what each visit reads.
 TEST_F(LessonTest, TheMainMenuForgetsTheBeanPicturesAndTheBeanLessonThePeaOnes) {
   struct Visit {
     bool pea;
+    int pictures;  // seen on the visit, from the first
     Files reads;
   };
   const std::vector<Visit> visits = {
-      {true, {"POIS1.DES"}},  {true, {}},              // the pea pictures survive the main menu
-      {false, {"PLAN1.DES"}}, {false, {"PLAN1.DES"}},  // the bean pictures do not
-      {true, {"POIS1.DES"}},                           // after the bean lesson, read again
+      {true, 3, {"POIS1.DES", "POIS2.DES", "POIS4.DES"}},
+      {true, 4, {"POIS5.DES"}},  // the pea pictures survive the main menu
+      {false, 2, {"PLAN1.DES", "PLAN2.DES"}},
+      {false, 2, {"PLAN1.DES", "PLAN2.DES"}},  // the bean pictures do not
+      {true, 4, kPeaFiles},                    // after the bean lesson, all read again
   };
   size_t before = 0;
   for (const Visit& v : visits) {
     v.pea ? open_pea() : open_bean();
+    for (int n = 1; n < v.pictures; ++n)
+      press({kEnter});
     then([&, before_visit = &before] {
       const Files all = files_read();
       EXPECT_EQ(Files(all.begin() + static_cast<long>(*before_visit), all.end()), v.reads);
