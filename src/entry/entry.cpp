@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "entry/options.hpp"
+#include "i18n/messages.hpp"
 #include "platform/headless/headless_platform.hpp"
 #include "platform/headless/script.hpp"
 #include "platform/headless/shots.hpp"
@@ -48,7 +49,8 @@ int run_headless(const Options& o) {
   } else {
     std::ifstream in(o.script, std::ios::binary);
     if (!in) {
-      std::cerr << "verdanis: cannot read the script " << o.script << "\n";
+      std::cerr << "verdanis: " << formatted(tr("cannot read the script %s"), o.script.c_str())
+                << "\n";
       return 2;
     }
     std::ostringstream all;
@@ -69,7 +71,8 @@ int run_headless(const Options& o) {
   if (!o.trace_file.empty()) {
     trace.open(o.trace_file);
     if (!trace) {
-      std::cerr << "verdanis: cannot write the trace " << o.trace_file << "\n";
+      std::cerr << "verdanis: " << formatted(tr("cannot write the trace %s"), o.trace_file.c_str())
+                << "\n";
       return 2;
     }
     p.set_trace([&trace](const std::string& line) { trace << line << '\n'; });
@@ -89,7 +92,9 @@ int run_headless(const Options& o) {
       case platform::ScriptCommand::Kind::Shot:
         p.call_at(at, [&p, &o, &shot_failed, name = command.name] {
           if (!platform::write_shot(o.shots_dir, name, *p.frame())) {
-            std::cerr << "verdanis: cannot write the shot " << name << " in " << o.shots_dir
+            std::cerr << "verdanis: "
+                      << formatted(tr("cannot write the shot %s in %s"), name.c_str(),
+                                   o.shots_dir.c_str())
                       << "\n";
             shot_failed = true;
           }
@@ -108,7 +113,7 @@ int run_entry(int argc, char** argv) {
   std::string error;
   const std::optional<Options> options = parse_options(argc, argv, error);
   if (!options) {
-    std::cerr << "verdanis: " << error << "\nTry 'verdanis --help'.\n";
+    std::cerr << "verdanis: " << error << "\n" << tr("Try 'verdanis --help'.") << "\n";
     return 2;
   }
   if (options->help) {
@@ -133,7 +138,8 @@ int run_entry(int argc, char** argv) {
   }
   return run_program(*p);
 #else
-  std::cerr << "verdanis: this build has no window; run it with --headless --script FILE\n";
+  std::cerr << "verdanis: " << tr("this build has no window; run it with --headless --script FILE")
+            << "\n";
   return 2;
 #endif
 }

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "i18n/messages.hpp"
+
 namespace verdanis {
 
 namespace {
@@ -28,7 +30,8 @@ bool parse_start(const std::string& text, platform::LocalTime& t) {
 }  // namespace
 
 std::string usage_text() {
-  return "Usage: verdanis [OPTION]...\n"
+  std::string text =
+      tr("Usage: verdanis [OPTION]...\n"
          "VERDANIS, volume 1 of PHYTOVERS: an interactive botany lesson (in French).\n"
          "\n"
          "Window options:\n"
@@ -36,18 +39,33 @@ std::string usage_text() {
          "  --scale N         window of 320*N x 240*N pixels (default: fits the desktop)\n"
          "  --mute            no sound\n"
          "  --data DIR        directory of the picture files (default: the current one)\n"
-         "\n"
-         "Headless runner (no window; for tests and screenshots):\n"
+         "\n");
+  text +=
+      tr("Headless runner (no window; for tests and screenshots):\n"
          "  --headless --script FILE   run the script FILE ('-' reads standard input)\n"
-         "  --shots DIR       where 'shot NAME' writes NAME.png and NAME.pbm/.txt (default .)\n"
+         "  --shots DIR       where 'shot NAME' writes its pictures (default: .)\n"
          "  --trace FILE      write one line per event: files read, sounds, errors, modes\n"
          "  --start \"YYYY-MM-DD HH:MM:SS\"   virtual date and time at start\n"
          "                    (default 2000-01-01 09:00:00)\n"
          "\n"
          "  --help            show this help and exit\n"
          "  --version         show the version and exit\n"
-         "\n"
-         "In the window, Ctrl+F5 saves a screenshot (PNG) in the current directory.\n";
+         "\n");
+  text +=
+      tr("Keys:\n"
+         "  arrows            move the bar in the menus and in the dictionary\n"
+         "  ENTER             choose the highlighted item\n"
+         "  ESC               on the main menu: the quit question; closes the dictionary;\n"
+         "                    leaves the root forms\n"
+         "  O, N              at the quit question: O (oui) quits, N (non) goes back\n"
+         "  S                 on the page of the plant's parts: the next page\n"
+         "  F1                title page: the tune on or off; germination lessons: the\n"
+         "                    keys; plant's parts: the dictionary; root forms: back to\n"
+         "                    the plant's parts\n"
+         "  F10               the date and a clock, over any lesson screen\n"
+         "  Ctrl+F5           save the screen as a PNG picture in the current directory\n"
+         "  F11, Alt+Enter    full screen on or off\n");
+  return text;
 }
 
 std::optional<Options> parse_options(int argc, char** argv, std::string& error) {
@@ -56,7 +74,7 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
     const std::string_view arg = argv[i];
     const auto value = [&](std::string& out) {
       if (i + 1 >= argc) {
-        error = "option " + std::string(arg) + " needs a value";
+        error = formatted(tr("option %s needs a value"), argv[i]);
         return false;
       }
       out = argv[++i];
@@ -84,7 +102,7 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
     } else if (arg == "--start") {
       if (!value(v)) return std::nullopt;
       if (!parse_start(v, o.start)) {
-        error = "--start wants \"YYYY-MM-DD HH:MM:SS\", not \"" + v + "\"";
+        error = formatted(tr("--start wants \"YYYY-MM-DD HH:MM:SS\", not \"%s\""), v.c_str());
         return std::nullopt;
       }
     } else if (arg == "--scale") {
@@ -92,17 +110,17 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
       char* end = nullptr;
       const long n = std::strtol(v.c_str(), &end, 10);
       if (v.empty() || *end != '\0' || n < 1 || n > 16) {
-        error = "--scale wants a whole number from 1 to 16";
+        error = tr("--scale wants a whole number from 1 to 16");
         return std::nullopt;
       }
       o.scale = static_cast<int>(n);
     } else {
-      error = "unknown option " + std::string(arg);
+      error = formatted(tr("unknown option %s"), argv[i]);
       return std::nullopt;
     }
   }
   if (o.headless && o.script.empty() && !o.help && !o.version) {
-    error = "--headless needs --script FILE";
+    error = tr("--headless needs --script FILE");
     return std::nullopt;
   }
   return o;

@@ -2,9 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <png.h>
-#include <sys/wait.h>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,16 +12,14 @@
 #include <vector>
 
 #include "platform/host/png_read.hpp"
+#include "support/command_run.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
-struct CommandRun {
-  int status = -1;
-  std::string output;  // stdout and stderr together
-};
+using verdanis::testing::CommandRun;
 
 // Pixels as a test draws them: one byte a channel, `channels` bytes a pixel (1 grey, 2 grey and
 // alpha, 3 RGB, 4 RGBA), or palette indices with `palette` set.
@@ -49,18 +45,7 @@ class DesTest : public ::testing::Test {
 
   // Runs des under the locale variables `locale` (none set: English) and no others.
   static CommandRun des(const std::string& args, const std::string& locale = "") {
-    CommandRun run;
-    const std::string command = "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " + locale + " " +
-                                kDes + " " + args + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::array<char, 4096> chunk;
-    size_t got;
-    while ((got = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0)
-      run.output.append(chunk.data(), got);
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return verdanis::testing::run_command("des", args, locale);
   }
 
   void write_png(const std::string& name, const TestPicture& p) const {

@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "i18n/messages.hpp"
 #include "platform/cp437.hpp"
 #include "platform/file_names.hpp"
 
@@ -29,7 +30,7 @@ const std::map<std::string, KeyEvent>& named_keys() {
 }
 
 [[noreturn]] void fail(int line, const std::string& message) {
-  throw ScriptError("script line " + std::to_string(line) + ": " + message);
+  throw ScriptError(formatted(tr("script line %d: %s"), line, message.c_str()));
 }
 
 // Decodes UTF-8 into code page 437 key presses; every character must exist there.
@@ -46,13 +47,14 @@ std::vector<KeyEvent> typed_keys(const std::string& text, int line) {
     } else if (b >= 0xC0) {
       n = 2, c = b & 0x1F;
     } else if (b >= 0x80) {
-      fail(line, "text is not UTF-8");
+      fail(line, tr("text is not UTF-8"));
     }
-    if (i + n > text.size()) fail(line, "text is not UTF-8");
+    if (i + n > text.size()) fail(line, tr("text is not UTF-8"));
     for (size_t k = 1; k < n; ++k)
       c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
     const auto code = unicode_to_cp437(c);
-    if (!code || c < 0x20) fail(line, "character cannot be typed: " + text.substr(i, n));
+    if (!code || c < 0x20)
+      fail(line, formatted(tr("character cannot be typed: %s"), text.substr(i, n).c_str()));
     keys.push_back({Key::Character, *code});
     i += n;
   }
@@ -81,7 +83,7 @@ std::vector<ScriptCommand> parse_script(const std::string& text) {
       const double seconds = std::strtod(number.c_str(), &end);
       std::string extra;
       if (number.empty() || *end != '\0' || seconds < 0 || (words >> extra)) {
-        fail(line, "wait takes one number of seconds");
+        fail(line, tr("wait takes one number of seconds"));
       }
       commands.push_back({ScriptCommand::Kind::Wait, line, seconds, {}, {}});
     } else if (command == "key") {
@@ -96,10 +98,10 @@ std::vector<ScriptCommand> parse_script(const std::string& text) {
           commands.push_back(
               {ScriptCommand::Kind::Key, line, 0, {Key::Character, uint8_t(name[0])}, {}});
         } else {
-          fail(line, "unknown key name: " + name);
+          fail(line, formatted(tr("unknown key name: %s"), name.c_str()));
         }
       }
-      if (!any) fail(line, "key needs at least one key name");
+      if (!any) fail(line, tr("key needs at least one key name"));
     } else if (command == "type") {
       const size_t at = raw.find("type", first) + 4;
       const std::string typed = at < raw.size() ? raw.substr(at + 1) : std::string();
@@ -110,11 +112,11 @@ std::vector<ScriptCommand> parse_script(const std::string& text) {
       std::string name, extra;
       words >> name;
       if (!is_plain_file_name(name) || (words >> extra)) {
-        fail(line, "shot takes one plain file name");
+        fail(line, tr("shot takes one plain file name"));
       }
       commands.push_back({ScriptCommand::Kind::Shot, line, 0, {}, name});
     } else {
-      fail(line, "unknown command: " + command);
+      fail(line, formatted(tr("unknown command: %s"), command.c_str()));
     }
   }
   return commands;

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "i18n/messages.hpp"
+
 namespace verdanis::platform {
 
 // libpng's simplified reader does the conversions (palette, grey, 16-bit, transparency, gamma)
@@ -20,8 +22,9 @@ PngRead read_png(const std::string& path) {
   }
   if (image.width > static_cast<png_uint_32>(kMaxPngSide) ||
       image.height > static_cast<png_uint_32>(kMaxPngSide)) {
-    result.error = "the picture is " + std::to_string(image.width) + " x " +
-                   std::to_string(image.height) + " pixels, far larger than a screen";
+    result.error =
+        formatted(tr("the picture is %u × %u pixels, far larger than a screen"),
+                  static_cast<unsigned>(image.width), static_cast<unsigned>(image.height));
     png_image_free(&image);
     return result;
   }

@@ -5,6 +5,8 @@
 #include <limits>
 #include <span>
 
+#include "i18n/messages.hpp"
+
 namespace verdanis::platform {
 
 namespace {
@@ -33,7 +35,9 @@ AudioOutput::AudioOutput(bool muted) : muted_(muted), synth_(kSampleRate, kAmpli
   SDL_AudioSpec obtained{};
   device_ = open_device(obtained, this, &AudioOutput::fill);
   if (device_ == 0) {
-    std::fprintf(stderr, "verdanis: no sound device (%s); running without sound\n", SDL_GetError());
+    std::fprintf(
+        stderr, "verdanis: %s\n",
+        formatted(tr("no sound device (%s); running without sound"), SDL_GetError()).c_str());
     // Nothing of the sound subsystem is needed any more (some drivers keep a thread polling
     // for new devices).
     if (SDL_WasInit(SDL_INIT_AUDIO) != 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);

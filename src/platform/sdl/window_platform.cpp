@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "i18n/messages.hpp"
 #include "platform/host/data_dir.hpp"
 #include "platform/sdl/alsa_messages.hpp"
 #include "platform/sdl/key_translation.hpp"
@@ -66,8 +67,9 @@ std::unique_ptr<Platform> open_window_platform(const WindowOptions& options, std
     reason = SDL_GetError();
   }
   if (display == nullptr) {
-    error = "cannot open a window (" + reason +
-            "); set DISPLAY (or WAYLAND_DISPLAY) to a running desktop, or run with --headless";
+    error = formatted(tr("cannot open a window (%s); set DISPLAY (or WAYLAND_DISPLAY) to a running "
+                         "desktop, or run with --headless"),
+                      reason.c_str());
     return nullptr;
   }
   return std::make_unique<WindowPlatform>(std::move(session), std::move(display), options);
@@ -151,9 +153,11 @@ void WindowPlatform::take_screenshot() {
   if (frame == nullptr) return;
   const std::string path = save_screenshot(*frame, local_time_now(), ".");
   if (path.empty()) {
-    std::fprintf(stderr, "verdanis: could not save a screenshot in the current directory\n");
+    std::fprintf(stderr, "verdanis: %s\n",
+                 tr("could not save a screenshot in the current directory"));
   } else {
-    std::fprintf(stderr, "verdanis: screenshot saved as %s\n", path.c_str());
+    std::fprintf(stderr, "verdanis: %s\n",
+                 formatted(tr("screenshot saved as %s"), path.c_str()).c_str());
   }
 }
 
