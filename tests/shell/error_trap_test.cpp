@@ -125,23 +125,37 @@ TEST_F(ErrorTrapTest, AFailureInsideATrapHandlerRunDuringTheBoxOpensNoSecondBox)
 }
 
 // The start without some of the picture files: which boxes come, in order, each ended by a key
-// half a second after it opened; and then the title runs.
+// half a second after it opened or by its wait of 30 s; and then the title runs.
 TEST_F(ErrorTrapTest, StartWithMissingPicturesShowsEachBoxThenTheTitle) {
+  const std::vector<std::string_view> all = {
+      "phytover.DES", "pois11.des", "pois22.des", "pois44.des", "pois55.des", "PLAN1.DES",
+      "PLAN2.DES",    "PLAN3.DES",  "PLAN4.DES",  "POIS1.DES",  "POIS2.DES",  "POIS4.DES",
+      "POIS5.DES",    "MICRO1.DES", "MICRO2.DES", "MICRO3.DES", "MICRO4.DES", "VERDANIS.DES"};
   struct Case {
     std::vector<std::string_view> missing;
     double first_box;  // seconds
+    double gap;        // between two boxes
+    bool keys;         // a key ends each box, or its wait runs out
     std::vector<std::string> boxes;
   };
   const std::vector<Case> cases = {
       // After the opening; then the backdrop left in load_buffer does not fit at the title's place.
-      {{"VERDANIS.DES"}, 10.6, {"list", "number 5"}},
+      {{"VERDANIS.DES"}, 10.6, 0.5, true, {"list", "number 5"}},
       // The opening's five files, the empty backdrop, then the title's picture and its put; the key
       // that ends the backdrop's box ends the opening before any frame is put.
-      {{"phytover.DES", "pois11.des", "pois22.des", "pois44.des", "pois55.des", "PLAN1.DES",
-        "PLAN2.DES", "PLAN3.DES", "PLAN4.DES", "POIS1.DES", "POIS2.DES", "POIS4.DES", "POIS5.DES",
-        "MICRO1.DES", "MICRO2.DES", "MICRO3.DES", "MICRO4.DES", "VERDANIS.DES"},
+      {all,
        0.25,
+       0.5,
+       true,
        {"list", "list", "list", "list", "list", "number 5", "list", "number 5"}},
+      // Without keys the animation runs one turn, each of its six puts failing, and its ten
+      // seconds are over long before the next turn.
+      {all,
+       15,
+       30.05,
+       false,
+       {"list", "list", "list", "list", "list", "number 5", "number 5", "number 5", "number 5",
+        "number 5", "number 5", "number 5", "list", "number 5"}},
   };
   for (const Case& c : cases) {
     platform::HeadlessPlatform local;
@@ -150,13 +164,15 @@ TEST_F(ErrorTrapTest, StartWithMissingPicturesShowsEachBoxThenTheTitle) {
     Program p(console_here);
     std::vector<std::string> seen;
     double t = c.first_box;
-    for (size_t i = 0; i < c.boxes.size(); ++i, t += 0.5) {
+    for (size_t i = 0; i < c.boxes.size(); ++i, t += c.gap) {
       local.call_at(ms(t), [&] { seen.push_back(box_on_screen(*local.frame())); });
-      local.press_at(ms(t + 0.25), {Key::Character, ' '});
+      if (c.keys) local.press_at(ms(t + 0.25), {Key::Character, ' '});
     }
+    // Some five seconds into the title.
+    const double title_seen = t - c.gap / 2 + 5;
     std::string banner;
-    local.call_at(ms(t + 5), [&] { banner = graphics_text(*local.frame(), 20, 4, 73); });
-    local.end_at(ms(t + 5.5), -1);
+    local.call_at(ms(title_seen), [&] { banner = graphics_text(*local.frame(), 20, 4, 73); });
+    local.end_at(ms(title_seen + 0.5), -1);
     try {
       start_program(p);
     } catch (const platform::Shutdown&) {
