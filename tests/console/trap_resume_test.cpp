@@ -12,9 +12,10 @@ namespace {
 
 using Step = std::function<void(Console&)>;
 
-// An overlay in the manner of the glossary: it leaves any viewport, saves a rectangle, draws
-// with every kind of operation (each moves the pen, the figure state, the colour or the cursor)
-// and puts the rectangle back exactly. On a text screen it writes a line and blanks it again.
+// An overlay in the manner of the clock: on the whole screen, whatever viewport the step before
+// had set, it saves a rectangle, draws with every kind of operation (each moves the pen, the
+// figure state, the colour or the cursor) and puts the rectangle back exactly. On a text screen
+// it writes a line and blanks it again.
 void draw_overlay(Console& c, ImageBuffer& under) {
   if (c.screen().mode() == TextMode) {
     c.set_colour(0, 7);
@@ -23,7 +24,6 @@ void draw_overlay(Console& c, ImageBuffer& under) {
     c.write_at(25, 1, "       ", false);
     return;
   }
-  c.reset_viewport();
   c.grab_block(0, 150, 200, 199, under);
   c.set_viewport(0, 150, 200, 199);
   c.clear_screen();
