@@ -10,11 +10,14 @@ find_program(MSGCMP_EXECUTABLE msgcmp REQUIRED)
 
 set(TEXT_DOMAIN verdanis)
 
-# The files whose messages are translated: every file that calls tr() or trn().
+# The files whose messages are translated: every file that calls tr() or trn(), and the
+# picture catalogue, whose roles are marked teacher_words().
 file(GLOB MESSAGE_SOURCES CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
      src/i18n/*.cpp src/entry/*.cpp src/main.cpp src/platform/host/*.cpp
-     src/platform/headless/*.cpp src/platform/sdl/*.cpp tools/des/*.cpp)
+     src/platform/headless/*.cpp src/platform/sdl/*.cpp src/shell/picture_catalogue.cpp
+     tools/des/*.cpp)
 set(XGETTEXT_OPTIONS --language=C++ --from-code=UTF-8 --keyword=tr --keyword=trn:1,2
+    --keyword=teacher_words
     --add-comments=TRANSLATORS: --add-location=file --package-name=VERDANIS
     --package-version=${PROJECT_VERSION} --msgid-bugs-address=none)
 

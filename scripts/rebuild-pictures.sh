@@ -5,9 +5,9 @@
 #
 # The files are those of the program's picture catalogue, as `des catalogue` lists them; each is
 # drawn in art/*/NAME.svg, whose viewBox is the picture's size in screen pixels. Each SVG is
-# rendered at that size with rsvg-convert (aliased, so every pixel is black or white), the
-# pictures the program shows inverted are turned to their negative, and `des encode` packs each
-# one into its .DES file. BUILD_DIR (default build/pictures) is where `des` is found or built.
+# rendered at that size with rsvg-convert (aliased, so every pixel is black or white), and
+# `des encode` packs each one into its .DES file (it stores the pictures that the program shows
+# inverted as their negative). BUILD_DIR (default build/pictures) is where `des` is found or built.
 # The same sources give the same files byte for byte.
 set -euo pipefail
 
@@ -16,7 +16,6 @@ build=${1:-$root/build/pictures}
 
 need_packages=()
 command -v rsvg-convert >/dev/null || need_packages+=(librsvg2-bin)
-[ -x /usr/bin/convert ] || need_packages+=(imagemagick)
 if [ ${#need_packages[@]} -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo=sudo
@@ -39,7 +38,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$root/data"
 catalogue=$("$des" catalogue)
-while read -r file _buffer _capacity _x _y put _cover; do
+while read -r file _buffer _capacity _x _y _put _cover; do
   [[ $file == \#* ]] && continue
   sources=("$root"/art/*/"${file%.*}.svg")
   [ -f "${sources[0]}" ] || { echo "rebuild-pictures: no drawing art/*/${file%.*}.svg" >&2; exit 1; }
@@ -49,9 +48,6 @@ while read -r file _buffer _capacity _x _y put _cover; do
   png=$work/${file%.*}.png
   rsvg-convert --width "$width" --height "$height" --background-color black \
     --output "$png" "$source"
-  if [ "$put" = inverted ]; then
-    /usr/bin/convert "$png" -negate "$png"
-  fi
   "$des" encode "$png" "$root/data/$file" --threshold 128
   echo "data/$file  ($width x $height, from ${source#"$root"/})"
 done <<<"$catalogue"

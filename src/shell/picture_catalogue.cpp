@@ -42,9 +42,15 @@ constexpr CataloguedPicture picture(std::string_view name, std::string_view role
           place.x, place.y, place.action, place.cover_width, place.cover_height};
 }
 
-constexpr std::string_view kLesson = "a lesson picture";
-constexpr std::string_view kMicro = "a microscope view";
-constexpr std::string_view kFrame = "a frame of the opening";
+// The roles are in a teacher's words, which des shows translated: this marks them for the
+// extraction of the messages and is the text itself.
+constexpr std::string_view teacher_words(std::string_view english) {
+  return english;
+}
+
+constexpr std::string_view kLesson = teacher_words("a lesson picture");
+constexpr std::string_view kMicro = teacher_words("a microscope view");
+constexpr std::string_view kFrame = teacher_words("a frame of the opening");
 
 const std::array<CataloguedPicture, 18> kCatalogue{{
     picture("PLAN1.DES", kLesson, kLoad, kLessonPlace),
@@ -59,12 +65,13 @@ const std::array<CataloguedPicture, 18> kCatalogue{{
     picture("MICRO2.DES", kMicro, kRootMicro, kMicroPlace),
     picture("MICRO3.DES", kMicro, kSeedMicro, kMicroPlace),
     picture("MICRO4.DES", kMicro, kNoduleMicro, kMicroPlace),
-    picture("VERDANIS.DES", "the title picture", kLoad, kTitlePlace),
-    picture("phytover.DES", "the backdrop of the opening", kLoad, kBackdropPlace),
+    picture("VERDANIS.DES", teacher_words("the title picture"), kLoad, kTitlePlace),
+    picture("phytover.DES", teacher_words("the backdrop of the opening"), kLoad, kBackdropPlace),
     picture("pois11.des", kFrame, kRootMicro, kFramePlace),
     picture("pois22.des", kFrame, kNoduleMicro, kFramePlace),
     picture("pois44.des", kFrame, kSeedMicro, kFramePlace),
-    picture("pois55.des", "the last frame of the opening", kListBacking, kFramePlace),
+    picture("pois55.des", teacher_words("the last frame of the opening"), kListBacking,
+            kFramePlace),
 }};
 
 }  // namespace

@@ -15,18 +15,11 @@
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using verdanis::testing::CommandRun;
 using verdanis::testing::run_command;
 
 constexpr const char* kFrench = "LANG=fr_FR.UTF-8";
-
-// The characters of a UTF-8 line.
-size_t characters(const std::string& line) {
-  size_t n = 0;
-  for (const char c : line)
-    n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return n;
-}
 
 // The help names every key the program answers to, in the user's language, and fits a
 // terminal of 80 columns.
@@ -52,11 +45,7 @@ TEST(CommandLine, HelpListsTheKeysInTheLocalesLanguage) {
     EXPECT_EQ(run.status, 0) << c.locale;
     for (const char* line : c.lines)
       EXPECT_THAT(run.output, HasSubstr(line)) << c.locale;
-    size_t at = 0;
-    for (size_t end; (end = run.output.find('\n', at)) != std::string::npos; at = end + 1) {
-      const std::string line = run.output.substr(at, end - at);
-      EXPECT_LE(characters(line), 79u) << c.locale << ": " << line;
-    }
+    EXPECT_THAT(verdanis::testing::lines_wider_than(run.output, 79), IsEmpty()) << c.locale;
   }
 }
 

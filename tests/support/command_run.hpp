@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace verdanis::testing {
 
@@ -33,6 +34,20 @@ inline CommandRun run_command(const std::string& program, const std::string& arg
   const int status = ::pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+// The lines of `text` longer than `columns` characters (UTF-8), which a terminal would wrap.
+inline std::vector<std::string> lines_wider_than(const std::string& text, size_t columns) {
+  std::vector<std::string> wide;
+  size_t at = 0;
+  for (size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
+    const std::string line = text.substr(at, end - at);
+    size_t characters = 0;
+    for (const char c : line)
+      characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    if (characters > columns) wide.push_back(line);
+  }
+  return wide;
 }
 
 }  // namespace verdanis::testing

@@ -12,12 +12,15 @@
 #include <vector>
 
 #include "platform/host/png_read.hpp"
+#include "shell/picture_catalogue.hpp"
 #include "support/command_run.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
 
 using verdanis::testing::CommandRun;
 
@@ -68,6 +71,11 @@ class DesTest : public ::testing::Test {
     std::ofstream(path(name), std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
+  }
+
+  static std::vector<uint8_t> file_bytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
   // The decoded picture as 0/1 a pixel (white 1), read back from the PNG des wrote.
@@ -200,7 +208,7 @@ TEST_F(DesTest, InfoReportsDamagedFilesAndDecodeRefusesThem) {
       {"cut in the header", {0xFD, 0, 0}, "too few for the 7-byte header"},
       {"cut in the data", with(header(12), {8, 0, 8, 0, 1, 2}), "truncated"},
       {"block larger than its data", with(header(8), {8, 0, 8, 0, 1, 2, 3, 4}), "damaged"},
-      {"larger than any buffer", with(header(16004), big_block), "more than any buffer", true},
+      {"larger than any buffer", with(header(16004), big_block), "more than the program keeps for any picture", true},
       {"empty block", with(header(4), {0, 0, 9, 0}), "empty"},
   };
   for (const Case& c : cases) {
@@ -217,9 +225,11 @@ TEST_F(DesTest, InfoReportsDamagedFilesAndDecodeRefusesThem) {
   write_bytes("GOOD.DES", with(header(12), {8, 0, 8, 0, 1, 2, 3, 4, 5, 6, 7, 8}));
   const CommandRun good = des("info " + path("GOOD.DES"));
   EXPECT_EQ(good.status, 0) << good.output;
-  EXPECT_THAT(good.output, HasSubstr("8 x 8 pixels"));
+  EXPECT_THAT(good.output, HasSubstr("8 × 8 pixels"));
 }
 
+// A picture of the wrong size is refused with the size its place needs and a command that
+// resizes it to a size the program takes.
 TEST_F(DesTest, EncodeRefusesPicturesTheProgramCannotHoldAndWritesNothing) {
   struct Case {
     int width, height;
@@ -228,12 +238,18 @@ TEST_F(DesTest, EncodeRefusesPicturesTheProgramCannotHoldAndWritesNothing) {
     const char* says;
   };
   const Case cases[] = {
-      {641, 10, "WIDE.DES", 1, "the screen is only 640 x 200"},
-      {640, 200, "FULL.DES", 1, "largest buffer of the program holds 10400"},
-      {200, 200, "MICRO1.DES", 1, "do not fit in seed_micro_buffer, which holds 4800"},
-      {400, 100, "micro2.des", 1, "at most 360 x 146"},
-      {300, 100, "MICRO3.DES", 0, "Wrote"},
-      {150, 200, "PLAN2.DES", 0, "201 x 200"},  // works, with a warning about the rest
+      {300, 300, "PLAN1.DES", 1,
+       "PLAN1.DES is shown at (0,0) and must be 201 × 200; yours is 300 × 300"},
+      {641, 10, "WIDE.DES", 1,
+       "a picture of the program may be at most 640 × 129, or up to 200 tall"},
+      {640, 200, "FULL.DES", 1, "yours is 640 × 200"},
+      {200, 200, "MICRO1.DES", 1, "MICRO1.DES is shown at (280,54) and must be 198 × 91"},
+      {400, 100, "micro2.des", 1, "MICRO2.DES is shown at (280,54) and must be 198 × 91; yours is"},
+      {300, 300, "pois11.des", 1, "may be at most 200 × 191, or up to 200 tall when narrower"},
+      {300, 300, "pois55.des", 1, "may be at most 200 × 159, or up to 200 tall when narrower"},
+      {700, 100, "VERDANIS.DES", 1, "may be at most 627 × 131, or up to 183 tall when narrower"},
+      {300, 100, "MICRO3.DES", 0, "keeps only the 198 × 91 pixels at its top left"},
+      {150, 200, "PLAN2.DES", 0, "the program copies 201 × 200 pixels"},
   };
   for (const Case& c : cases) {
     TestPicture p{c.width, c.height, 1, std::vector<uint8_t>(size_t(c.width) * c.height, 255), {}};
@@ -242,6 +258,19 @@ TEST_F(DesTest, EncodeRefusesPicturesTheProgramCannotHoldAndWritesNothing) {
     EXPECT_EQ(run.status, c.status) << c.name << ": " << run.output;
     EXPECT_THAT(run.output, HasSubstr(c.says)) << c.name;
     EXPECT_EQ(fs::exists(path(c.name)), c.status == 0) << c.name;
+    if (c.status == 0) continue;
+    // The suggested command: convert IN -resize 'WxH!' OUT. A picture of that size is taken.
+    const size_t at = run.output.find("-resize '");
+    ASSERT_NE(at, std::string::npos) << run.output;
+    int width = 0, height = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + at, "-resize '%dx%d!'", &width, &height), 2);
+    EXPECT_THAT(run.output, HasSubstr("convert " + path("in.png")));
+    TestPicture resized{width, height, 1, std::vector<uint8_t>(size_t(width) * height, 255), {}};
+    write_png("resized.png", resized);
+    const CommandRun again = des("encode " + path("resized.png") + " " + path(c.name));
+    EXPECT_EQ(again.status, 0) << c.name << " at " << width << " x " << height << ": "
+                               << again.output;
+    fs::remove(path(c.name));
   }
 }
 
@@ -274,9 +303,17 @@ TEST_F(DesTest, BadUsageExitsWith2AndMissingFilesWith1) {
 TEST_F(DesTest, HelpAndCatalogueListTheProgramsPictures) {
   const std::string help = des("--help").output;
   EXPECT_THAT(help, HasSubstr("  MICRO1.DES MICRO2.DES MICRO3.DES MICRO4.DES\n"
-                              "      a microscope view, shown at (280,54); make it 198 x 91"));
+                              "      a microscope view, shown at (280,54); it must be 198 × 91"));
   EXPECT_THAT(help, HasSubstr("  pois55.des\n      the last frame of the opening, shown at "
-                              "(440,0)\n      at most 200 x 200 and 4000 bytes; shown inverted"));
+                              "(440,0); it may be at most\n      200 × 159 pixels, or up to 200 "
+                              "pixels tall when narrower\n      the program shows it inverted"));
+  // The walk-through starts from the old picture at the screen's proportions and comes back.
+  const size_t decode = help.find("des decode PLAN1.DES plan1.png --aspect");
+  const size_t encode = help.find("des encode plan1.png PLAN1.DES --aspect");
+  EXPECT_NE(decode, std::string::npos);
+  EXPECT_NE(encode, std::string::npos);
+  EXPECT_LT(decode, encode);
+  EXPECT_THAT(help, HasSubstr("des encode IN.png OUT.DES [--aspect]"));
 
   const CommandRun run = des("catalogue");
   ASSERT_EQ(run.status, 0) << run.output;
@@ -289,6 +326,203 @@ TEST_F(DesTest, HelpAndCatalogueListTheProgramsPictures) {
   EXPECT_EQ(lines[12], "MICRO4.DES nodule_micro_buffer 4800 280 54 copy 198x91");
   EXPECT_EQ(lines[14], "phytover.DES load_buffer 10400 0 10 copy none");
   EXPECT_EQ(lines[18], "pois55.des list_backing_buffer 4000 440 0 inverted none");
+}
+
+// decode --aspect writes what the screen shows at its proportions; encode --aspect takes such a
+// drawing back, so every picture of the program makes the round trip unchanged, the inverted
+// ones included.
+TEST_F(DesTest, EncodeAspectTakesBackWhatDecodeAspectWrites) {
+  for (const verdanis::CataloguedPicture& p : verdanis::picture_catalogue()) {
+    const std::string name(p.name);
+    const std::string original = std::string(VERDANIS_SOURCE_DIR "/data/") + name;
+    const CommandRun decode = des("decode " + original + " " + path("drawn.png") + " --aspect");
+    ASSERT_EQ(decode.status, 0) << name << ": " << decode.output;
+    const CommandRun encode = des("encode " + path("drawn.png") + " " + path(name) + " --aspect");
+    ASSERT_EQ(encode.status, 0) << name << ": " << encode.output;
+    EXPECT_EQ(file_bytes(path(name)), file_bytes(original)) << name;
+  }
+  // 201 × 480 is a lesson picture's 201 × 200: each screen row is the average of the rows of the
+  // drawing it covers, so a band 3 rows tall survives and a line of 1 row does not.
+  TestPicture drawing{201, 480, 1, std::vector<uint8_t>(201 * 480, 0), {}};
+  const auto paint_rows = [&](int from, int to) {
+    for (int y = from; y < to; ++y)
+      std::fill_n(drawing.bytes.begin() + y * 201, 201, 255);
+  };
+  paint_rows(24, 27);  // screen rows 10 and 11 cover the drawing's rows 24 to 28.8
+  paint_rows(100, 101);
+  write_png("drawing.png", drawing);
+  const CommandRun run =
+      des("encode " + path("drawing.png") + " " + path("PLAN3.DES") + " --aspect");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("Wrote " + path("PLAN3.DES") + ": 201 × 200 pixels"));
+  int w = 0, h = 0;
+  const std::vector<uint8_t> bits = decoded("PLAN3.DES", &w, &h);
+  ASSERT_EQ(h, 200);
+  std::vector<int> white_rows;
+  for (int y = 0; y < h; ++y)
+    if (bits[y * w]) white_rows.push_back(y);
+  EXPECT_EQ(white_rows, (std::vector<int>{10})) << "rows 24-26 cover 2.5 of row 10's 2.4 and "
+                                                   "0.6 of row 11's; row 100 is 0.4 of row 41";
+}
+
+// The opening's frames are shown inverted: encode stores the negative of the drawing and
+// decode turns it back; the other pictures are stored as drawn.
+TEST_F(DesTest, PicturesShownInvertedAreTurnedByEncodeAndDecode) {
+  struct Case {
+    const char* name;
+    bool inverted;
+  };
+  const Case cases[] = {{"pois11.des", true}, {"POIS55.DES", true}, {"MICRO1.DES", false}};
+  TestPicture top_white{16, 4, 1, std::vector<uint8_t>(16 * 4, 0), {}};
+  std::fill_n(top_white.bytes.begin(), 16, 255);
+  write_png("top.png", top_white);
+  for (const Case& c : cases) {
+    const CommandRun encode = des("encode " + path("top.png") + " " + path(c.name));
+    ASSERT_EQ(encode.status, 0) << c.name << ": " << encode.output;
+    const std::vector<uint8_t> file = file_bytes(path(c.name));
+    ASSERT_EQ(file.size(), 7u + 4 + 4 * 2) << c.name;
+    const uint8_t first_row = c.inverted ? 0x00 : 0xFF, other_rows = c.inverted ? 0xFF : 0x00;
+    EXPECT_EQ(std::vector<uint8_t>(file.begin() + 11, file.end()),
+              (std::vector<uint8_t>{first_row, first_row, other_rows, other_rows, other_rows,
+                                    other_rows, other_rows, other_rows}))
+        << c.name;
+    const std::vector<uint8_t> bits = decoded(c.name);
+    EXPECT_EQ(bits[0], 1) << c.name << ": decode shows the picture as drawn";
+    EXPECT_EQ(bits[16], 0) << c.name;
+    const std::string info = des("info " + path(c.name)).output;
+    EXPECT_EQ(info.find("shows it inverted") != std::string::npos, c.inverted) << info;
+    EXPECT_EQ(encode.output.find("shows this picture inverted") != std::string::npos, c.inverted);
+  }
+}
+
+// The program takes the exact name it asks for first, then the first of the others in byte
+// order: a second file of the same name in other letters is warned about, naming the one read.
+TEST_F(DesTest, EncodeWarnsOfANameThatDiffersOnlyInCase) {
+  struct Case {
+    std::vector<const char*> already;
+    const char* written;
+    const char* says;  // nullptr: no warning
+  };
+  const Case cases[] = {
+      {{}, "plan1.des", nullptr},
+      {{"PLAN4.DES"}, "plan1.des", nullptr},
+      {{"PLAN1.DES"},
+       "plan1.des",
+       "also holds PLAN1.DES, whose name differs only in case; the "
+       "program reads PLAN1.DES, not yours: remove it, or name yours "
+       "PLAN1.DES"},
+      {{"plan1.des"},
+       "PLAN1.DES",
+       "also holds plan1.des, whose name differs only in case; the "
+       "program reads yours, PLAN1.DES"},
+      {{"plan1.des", "Plan1.DES"},
+       "plan1.DES",
+       "also holds Plan1.DES, plan1.des, whose names "
+       "differ only in case; the program reads "
+       "Plan1.DES, not yours"},
+      {{"OWN.des"},
+       "own.DES",
+       "also holds OWN.des, whose name differs only in case; the program "
+       "reads yours, own.DES"},
+  };
+  TestPicture p{201, 200, 1, std::vector<uint8_t>(201 * 200, 255), {}};
+  write_png("in.png", p);
+  for (const Case& c : cases) {
+    const fs::path folder = dir_ / "pictures";
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    for (const char* name : c.already)
+      std::ofstream(folder / name) << "old";
+    const CommandRun run = des("encode " + path("in.png") + " " + (folder / c.written).string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    if (c.says == nullptr) {
+      EXPECT_THAT(run.output, Not(HasSubstr("differ"))) << c.written;
+    } else {
+      EXPECT_THAT(run.output, HasSubstr(c.says)) << c.written;
+    }
+  }
+}
+
+// A PNG or any other file given to info or decode is named for what it is; no header is read
+// out of it.
+TEST_F(DesTest, InfoAndDecodeSayWhatAFileIsWhenItIsNoPictureFile) {
+  write_png("drawing.png", TestPicture{13, 5, 1, std::vector<uint8_t>(13 * 5, 255), {}});
+  write_bytes("photo.jpg", {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F', 0});
+  std::ofstream(path("notes.txt")) << "Les racines de la plante.\n";
+  std::ofstream(path("leaf.svg")) << "<?xml version=\"1.0\"?>\n<svg viewBox=\"0 0 10 10\"/>\n";
+  write_bytes("odd.des", {0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xDE, 0xF0, 0x01});
+  struct Case {
+    const char* file;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"drawing.png", "is a PNG picture of 13 × 5 pixels, not a picture file of the program"},
+      {"photo.jpg", "is a JPEG picture, not a picture file of the program"},
+      {"notes.txt", "is a text file, not a picture file of the program"},
+      {"leaf.svg", "is an SVG drawing, not a picture file of the program"},
+      {"odd.des", "is not a picture file of the program: it does not begin as one (9 bytes)"},
+  };
+  for (const Case& c : cases) {
+    const CommandRun info = des("info " + path(c.file));
+    EXPECT_EQ(info.status, 1) << c.file;
+    EXPECT_THAT(info.output, HasSubstr(c.says)) << c.file;
+    EXPECT_THAT(info.output, Not(HasSubstr("marker"))) << c.file;
+    const CommandRun decode = des("decode " + path(c.file) + " " + path("out.png"));
+    EXPECT_EQ(decode.status, 1) << c.file;
+    EXPECT_FALSE(fs::exists(path("out.png"))) << c.file;
+  }
+  EXPECT_THAT(des("info " + path("drawing.png")).output,
+              HasSubstr("des encode " + path("drawing.png") + " FILE.DES"));
+  EXPECT_THAT(des("encode " + path("photo.jpg") + " " + path("X.DES")).output,
+              HasSubstr("is a JPEG picture, not a PNG picture"));
+}
+
+// A picture in many shades of grey that comes out nearly all black or all white was a photograph
+// or a shaded drawing: encode suggests --dither. A drawing in black and white is left alone.
+TEST_F(DesTest, EncodeSuggestsDitherForAPictureThatLostItsShades) {
+  TestPicture photo{64, 64, 1, {}, {}}, dark_drawing{64, 64, 1, {}, {}};
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      photo.bytes.push_back(static_cast<uint8_t>(50 + (x * 7 + y * 3) % 60));  // 50 to 109
+      dark_drawing.bytes.push_back(x == y ? 255 : 0);
+    }
+  }
+  write_png("photo.png", photo);
+  write_png("drawing.png", dark_drawing);
+  struct Case {
+    const char* png;
+    const char* options;
+    bool hint;
+  };
+  const Case cases[] = {
+      {"photo.png", "", true},
+      {"photo.png", "--threshold 40", true},  // nearly all white
+      {"photo.png", "--threshold 80", false},
+      {"photo.png", "--dither", false},
+      {"drawing.png", "", false},
+  };
+  for (const Case& c : cases) {
+    const CommandRun run = des("encode " + path(c.png) + " " + path("OUT.DES") + " " + c.options);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("try again with --dither") != std::string::npos, c.hint)
+        << c.png << " " << c.options << ": " << run.output;
+  }
+}
+
+// info tells a teacher where each picture of the program is shown and how large it may be,
+// in the words the help uses, never the names of the program's buffers.
+TEST_F(DesTest, InfoSaysWhereThePictureIsShownAndHowLargeItMayBe) {
+  for (const verdanis::CataloguedPicture& p : verdanis::picture_catalogue()) {
+    const std::string name(p.name);
+    const CommandRun run = des("info " + std::string(VERDANIS_SOURCE_DIR "/data/") + name);
+    EXPECT_EQ(run.status, 0) << run.output;
+    const std::string place = "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+    EXPECT_THAT(run.output, HasSubstr(name + " is " + std::string(p.role) + ", shown at " + place))
+        << run.output;
+    EXPECT_THAT(run.output, HasSubstr(p.cover_width > 0 ? "it must be " : "it may be at most "))
+        << name;
+    EXPECT_THAT(run.output, Not(HasSubstr("buffer"))) << run.output;
+  }
 }
 
 // The language follows the locale, whether or not the system has the French locale generated.
@@ -309,6 +543,23 @@ TEST_F(DesTest, MessagesAreInFrenchWhenTheLocaleAsksForIt) {
     const CommandRun run = des("info", c.locale);
     EXPECT_EQ(run.status, 2) << c.locale;
     EXPECT_THAT(run.output, HasSubstr(c.says)) << c.locale;
+  }
+
+  // The reports too, the roles of the program's pictures included; the help fits a terminal.
+  const std::string french = "LANG=fr_FR.UTF-8";
+  TestPicture big{300, 300, 1, std::vector<uint8_t>(300 * 300, 255), {}};
+  write_png("big.png", big);
+  EXPECT_THAT(des("encode " + path("big.png") + " " + path("PLAN1.DES"), french).output,
+              HasSubstr("PLAN1.DES est montrée en (0,0) et doit faire 201 × 200 ; la vôtre fait "
+                        "300 × 300"));
+  EXPECT_THAT(des("info " + std::string(VERDANIS_SOURCE_DIR "/data/pois11.des"), french).output,
+              HasSubstr("pois11.des est une image de l'animation d'ouverture, montrée en (440,0)"));
+  EXPECT_THAT(des("info " + path("big.png"), french).output,
+              HasSubstr("est une image PNG de 300 × 300 pixels, pas un fichier d'image"));
+  for (const std::string& locale : {std::string(), french}) {
+    const CommandRun help = des("--help", locale);
+    EXPECT_THAT(help.output, HasSubstr(locale.empty() ? "Commands:" : "Commandes :"));
+    EXPECT_THAT(verdanis::testing::lines_wider_than(help.output, 79), IsEmpty()) << locale;
   }
 }
 

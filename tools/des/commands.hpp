@@ -10,8 +10,13 @@ namespace des {
 
 enum ExitStatus : int { kDone = 0, kBadFile = 1, kBadUsage = 2 };
 
+struct EncodeOptions {
+  Conversion conversion;
+  bool aspect = false;  // the PNG is drawn at the screen's proportions, 2.4 times as tall
+};
+
 int run_info(const std::string& path);
 int run_decode(const std::string& path, const std::string& png_path, bool aspect);
-int run_encode(const std::string& png_path, const std::string& path, Conversion conversion);
+int run_encode(const std::string& png_path, const std::string& path, const EncodeOptions& options);
 
 }  // namespace des

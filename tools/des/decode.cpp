@@ -2,10 +2,16 @@
 
 #include "commands.hpp"
 #include "file_io.hpp"
+#include "file_kind.hpp"
+#include "i18n/messages.hpp"
 #include "picture_report.hpp"
 #include "platform/host/png_write.hpp"
+#include "program_catalogue.hpp"
 
 namespace des {
+
+using verdanis::formatted;
+using verdanis::tr;
 
 int run_decode(const std::string& path, const std::string& png_path, bool aspect) {
   std::vector<uint8_t> file;
@@ -14,26 +20,45 @@ int run_decode(const std::string& path, const std::string& png_path, bool aspect
     std::fprintf(stderr, "des: %s\n", error.c_str());
     return kBadFile;
   }
+  if (const std::optional<FileKind> kind = other_file_kind(file)) {
+    std::fprintf(stderr, "des: %s\n",
+                 formatted(tr("%s is %s, not a picture file of the program."), path.c_str(),
+                           kind->text.c_str())
+                     .c_str());
+    return kBadFile;
+  }
   const PictureReport r = examine_picture_file(file);
   if (!r.block_complete) {
-    std::fprintf(stderr, "des: %s holds no complete picture:\n", path.c_str());
+    std::fprintf(stderr, "des: %s\n",
+                 formatted(tr("%s holds no complete picture:"), path.c_str()).c_str());
     for (const std::string& problem : r.problems)
       std::fprintf(stderr, "  %s\n", problem.c_str());
-    std::fprintf(stderr, "Run 'des info %s' for the details.\n", path.c_str());
+    std::fprintf(stderr, "%s\n",
+                 formatted(tr("Run 'des info %s' for the details."), path.c_str()).c_str());
     return kBadFile;
   }
   const auto data =
       std::span<const uint8_t>(file).subspan(verdanis::picture_file::kHeaderBytes, r.data_present);
-  const OneBitPicture picture = *from_block(data);
+  OneBitPicture picture = *from_block(data);
+  const CataloguedPicture* p = find_catalogued_picture(path);
+  const bool inverted = p != nullptr && p->stored_inverted();
+  if (inverted) invert(picture);
   const verdanis::platform::RgbImage image = to_rgb(picture, aspect);
   if (!verdanis::platform::write_png(png_path, image)) {
-    std::fprintf(stderr, "des: cannot write %s\n", png_path.c_str());
+    std::fprintf(stderr, "des: %s\n", formatted(tr("cannot write %s"), png_path.c_str()).c_str());
     return kBadFile;
   }
-  std::printf("Wrote %s: %d x %d pixels%s.\n", png_path.c_str(), image.width, image.height,
-              aspect ? ", stretched to the screen's proportions" : "");
+  std::printf("%s\n", formatted(aspect ? tr("Wrote %s: %d × %d pixels, stretched to the screen's "
+                                            "proportions (encode it back with --aspect).")
+                                       : tr("Wrote %s: %d × %d pixels."),
+                                png_path.c_str(), image.width, image.height)
+                          .c_str());
+  if (inverted) {
+    std::printf("%s\n", tr("The program shows this picture inverted: the PNG shows it as the "
+                           "screen does, not as the file holds it."));
+  }
   for (const std::string& problem : r.problems)
-    std::printf("Warning: %s.\n", problem.c_str());
+    std::printf("%s\n", formatted(tr("Warning: %s."), problem.c_str()).c_str());
   return kDone;
 }
 

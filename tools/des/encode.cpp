@@ -1,76 +1,120 @@
 #include <cstdio>
+#include <filesystem>
 
 #include "commands.hpp"
 #include "console/image_block_format.hpp"
 #include "console/picture_file_format.hpp"
 #include "file_io.hpp"
+#include "file_kind.hpp"
+#include "i18n/messages.hpp"
+#include "name_case.hpp"
 #include "platform/host/png_read.hpp"
 #include "program_catalogue.hpp"
 
 namespace des {
 
+using verdanis::formatted;
+using verdanis::tr;
+
 namespace {
 
-// Why a picture of this size cannot be a picture file of the program, in plain words.
-std::vector<std::string> size_problems(int width, int height, size_t bytes) {
-  std::vector<std::string> problems;
-  using verdanis::kScreenHeight;
-  using verdanis::kScreenWidth;
-  if (width > kScreenWidth || height > kScreenHeight) {
-    problems.push_back("it is " + std::to_string(width) + " x " + std::to_string(height) +
-                       " pixels, but the screen is only " + std::to_string(kScreenWidth) + " x " +
-                       std::to_string(kScreenHeight));
+// Why the PNG could not be read: what the file is, when it is something else.
+std::string unreadable_png(const std::string& png_path, const std::string& reason) {
+  std::vector<uint8_t> bytes;
+  std::string error;
+  if (read_file(png_path, bytes, error)) {
+    if (const std::optional<FileKind> kind = other_file_kind(bytes); kind && !kind->png) {
+      return formatted(tr("%s is %s, not a PNG picture: save it as PNG in a drawing program"),
+                       png_path.c_str(), kind->text.c_str());
+    }
   }
-  if (bytes > largest_buffer()) {
-    problems.push_back("as a picture file it would take " + std::to_string(bytes) +
-                       " bytes, but the largest buffer of the program holds " +
-                       std::to_string(largest_buffer()) +
-                       " (for example 201 x 200 takes 5204 and 400 x 200 takes 10004)");
-  }
-  return problems;
+  return formatted(tr("cannot read %s as a PNG picture: %s"), png_path.c_str(), reason.c_str());
+}
+
+// A command that resizes the teacher's PNG to `size`, beside it.
+std::string resize_command(const std::string& png_path, Size size) {
+  const std::filesystem::path in(png_path);
+  std::filesystem::path out = in;
+  out.replace_filename(in.stem().string() + "-" + std::to_string(size.width) + "x" +
+                       std::to_string(size.height) + ".png");
+  return "convert " + png_path + " -resize '" + std::to_string(size.width) + "x" +
+         std::to_string(size.height) + "!' " + out.string();
 }
 
 }  // namespace
 
-int run_encode(const std::string& png_path, const std::string& path, Conversion conversion) {
+int run_encode(const std::string& png_path, const std::string& path, const EncodeOptions& options) {
   const verdanis::platform::PngRead png = verdanis::platform::read_png(png_path);
   if (!png.ok) {
-    std::fprintf(stderr, "des: cannot read %s as a PNG picture: %s\n", png_path.c_str(),
-                 png.error.c_str());
+    std::fprintf(stderr, "des: %s\n", unreadable_png(png_path, png.error).c_str());
     return kBadFile;
   }
-  const int width = png.image.width;
-  const int height = png.image.height;
-  const size_t bytes = verdanis::image_block::block_bytes(width, height);
-  std::vector<std::string> problems = size_problems(width, height, bytes);
-  std::optional<std::string> warning;
   const CataloguedPicture* p = find_catalogued_picture(path);
-  if (p != nullptr && problems.empty()) {
-    FitCheck fit = check_fit(*p, width, height, bytes);
-    for (std::string& problem : fit.problems)
-      problems.push_back("as " + std::string(p->role) + ", " + problem);
-    warning = fit.warning;
-  }
-  if (!problems.empty()) {
-    std::fprintf(stderr, "des: %s cannot become %s:\n", png_path.c_str(), path.c_str());
-    for (const std::string& problem : problems)
-      std::fprintf(stderr, "  %s.\n", problem.c_str());
-    std::fprintf(stderr, "Make the picture smaller and try again. Nothing was written.\n");
+  GreyPicture grey = to_grey(png.image);
+  const Size drawn{grey.width, grey.height};
+  if (options.aspect) grey = shrink_rows(grey, screen_height(grey.height));
+  const Size size{grey.width, grey.height};
+
+  if (const std::optional<std::string> problem =
+          size_problem(p, size, options.aspect ? std::optional<Size>(drawn) : std::nullopt)) {
+    Size target = resize_target(p, size);
+    if (options.aspect) target.height = aspect_height(target.height);
+    std::fprintf(stderr, "des: %s\n  %s.\n%s\n  %s\n%s\n",
+                 formatted(tr("%s cannot become %s:"), png_path.c_str(), path.c_str()).c_str(),
+                 problem->c_str(),
+                 tr("Resize it, for example with ImageMagick, and encode the result:"),
+                 resize_command(png_path, target).c_str(), tr("Nothing was written."));
+    const Size shrunk{size.width, screen_height(size.height)};
+    const bool drawn_at_proportions = p != nullptr && p->cover_width > 0
+                                          ? shrunk == Size{p->cover_width, p->cover_height}
+                                          : !size_problem(p, shrunk);
+    if (!options.aspect && drawn_at_proportions) {
+      std::fprintf(stderr, "%s\n",
+                   tr("If you drew it at the screen's proportions, as des decode --aspect writes "
+                      "pictures, encode it with --aspect."));
+    }
     return kBadFile;
   }
 
-  const std::vector<uint8_t> block = to_block(to_one_bit(png.image, conversion));
+  OneBitPicture picture = to_one_bit(grey, options.conversion);
+  const bool shades_lost = !options.conversion.dither && lost_its_shades(grey, picture);
+  const bool inverted = p != nullptr && p->stored_inverted();
+  if (inverted) invert(picture);
+  const std::vector<uint8_t> block = to_block(picture);
   std::string error;
   if (!write_file(path, verdanis::picture_file::make_file(block), error)) {
     std::fprintf(stderr, "des: %s\n", error.c_str());
     return kBadFile;
   }
-  std::printf("Wrote %s: %d x %d pixels, %zu bytes of picture.\n", path.c_str(), width, height,
-              bytes);
-  if (p != nullptr) {
-    std::printf("As %s, it will be shown at (%d,%d).\n", std::string(p->role).c_str(), p->x, p->y);
+  std::printf("%s\n", formatted(tr("Wrote %s: %d × %d pixels, %zu bytes of picture."), path.c_str(),
+                                size.width, size.height, block.size())
+                          .c_str());
+  if (options.aspect) {
+    std::printf("%s\n",
+                formatted(tr("Your %d × %d drawing was brought to the screen's proportions."),
+                          drawn.width, drawn.height)
+                    .c_str());
   }
-  if (warning) std::printf("Warning: %s.\n", warning->c_str());
+  if (p != nullptr) {
+    std::printf("%s\n", formatted(tr("As %s, it is %s."), role_text(*p).c_str(),
+                                  place_and_size_text(*p).c_str())
+                            .c_str());
+    if (inverted) {
+      std::printf("%s\n", tr("The program shows this picture inverted, so the file holds its "
+                             "negative: the screen will show it as you drew it."));
+    }
+    if (const std::optional<std::string> warning = cover_warning(*p, size))
+      std::printf("%s\n", formatted(tr("Warning: %s."), warning->c_str()).c_str());
+  } else {
+    std::printf("%s\n", tr("Note: the program reads no picture of this name; des --help lists "
+                           "the names it reads."));
+  }
+  if (shades_lost) {
+    std::printf("%s\n", tr("Hint: the picture came out nearly all one colour, though it has many "
+                           "shades of grey, as a photograph has; try again with --dither."));
+  }
+  if (const std::optional<std::string> warning = case_warning(path, p))
+    std::printf("%s\n", formatted(tr("Warning: %s."), warning->c_str()).c_str());
   return kDone;
 }
 

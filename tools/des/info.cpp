@@ -2,24 +2,34 @@
 
 #include "commands.hpp"
 #include "file_io.hpp"
+#include "file_kind.hpp"
+#include "i18n/messages.hpp"
 #include "picture_report.hpp"
 #include "program_catalogue.hpp"
 
 namespace des {
 
+using verdanis::formatted;
+using verdanis::tr;
+
 namespace {
+
+void print_line(const std::string& line) {
+  std::printf("%s\n", line.c_str());
+}
 
 void print_fields(const PictureReport& r) {
   const auto& h = *r.header;
-  std::printf("  marker    0x%02X\n", h.marker);
-  std::printf("  segment   0x%04X  (where the picture was saved from; the program ignores it)\n",
-              h.segment);
-  std::printf("  offset    0x%04X  (likewise)\n", h.offset);
-  std::printf("  length    %u bytes of data\n", h.length);
+  print_line(formatted(tr("  marker    0x%02X"), h.marker));
+  print_line(formatted(tr("  segment   0x%04X  (where the picture was saved from; the program "
+                          "ignores it)"),
+                       h.segment));
+  print_line(formatted(tr("  offset    0x%04X  (likewise)"), h.offset));
+  print_line(formatted(tr("  length    %u bytes of data"), unsigned(h.length)));
   if (r.shape) {
-    std::printf("  picture   %zu x %zu pixels, %zu bytes a row, %zu bytes in all\n", r.shape->width,
-                r.shape->height, verdanis::image_block::row_bytes(r.shape->width),
-                r.shape->bytes());
+    print_line(formatted(tr("  picture   %zu × %zu pixels, %zu bytes a row, %zu bytes in all"),
+                         r.shape->width, r.shape->height,
+                         verdanis::image_block::row_bytes(r.shape->width), r.shape->bytes()));
   }
 }
 
@@ -32,31 +42,55 @@ int run_info(const std::string& path) {
     std::fprintf(stderr, "des: %s\n", error.c_str());
     return kBadFile;
   }
+  if (const std::optional<FileKind> kind = other_file_kind(file)) {
+    print_line(formatted(tr("%s is %s, not a picture file of the program."), path.c_str(),
+                         kind->text.c_str()));
+    if (kind->png) {
+      print_line(formatted(tr("To make a picture file of it: des encode %s FILE.DES (see des "
+                              "--help)."),
+                           path.c_str()));
+    }
+    return kBadFile;
+  }
   PictureReport r = examine_picture_file(file);
-  std::printf("%s: %zu bytes\n", path.c_str(), r.file_bytes);
+  if (r.header && r.header->marker != verdanis::picture_file::kMarker && !r.problems.empty()) {
+    print_line(formatted(tr("%s is not a picture file of the program: it does not begin as one "
+                            "(%zu bytes)."),
+                         path.c_str(), file.size()));
+    return kBadFile;
+  }
+  print_line(formatted(tr("%s: %zu bytes"), path.c_str(), r.file_bytes));
   if (r.header) print_fields(r);
 
   if (const CataloguedPicture* p = find_catalogued_picture(path); p != nullptr) {
-    std::printf("As %s, it is loaded into %s (%zu bytes) and shown at (%d,%d).\n",
-                std::string(p->role).c_str(), std::string(p->buffer_name).c_str(), p->capacity,
-                p->x, p->y);
-    if (r.shape && r.block_complete) {
-      FitCheck fit = check_fit(*p, static_cast<int>(r.shape->width),
-                               static_cast<int>(r.shape->height), r.shape->bytes());
-      for (std::string& problem : fit.problems)
-        r.problems.push_back(std::move(problem));
-      if (fit.warning) r.notes.push_back(*fit.warning);
+    print_line(formatted(tr("%s is %s, %s."), std::string(p->name).c_str(), role_text(*p).c_str(),
+                         place_and_size_text(*p).c_str()));
+    if (p->stored_inverted()) {
+      print_line(
+          tr("The program shows it inverted: the file holds the negative of what the "
+             "screen shows (des decode and des encode turn it for you)."));
     }
+    if (r.shape && r.block_complete) {
+      const Size size{static_cast<int>(r.shape->width), static_cast<int>(r.shape->height)};
+      if (const std::optional<std::string> problem = size_problem(p, size))
+        r.problems.push_back(*problem);
+      else if (const std::optional<std::string> warning = cover_warning(*p, size))
+        r.notes.push_back(*warning);
+    }
+  } else {
+    print_line(
+        tr("The program reads no picture of this name; des --help lists the names it "
+           "reads."));
   }
   for (const std::string& note : r.notes)
-    std::printf("Note: %s.\n", note.c_str());
+    print_line(formatted(tr("Note: %s."), note.c_str()));
   for (const std::string& problem : r.problems)
-    std::printf("Problem: %s.\n", problem.c_str());
+    print_line(formatted(tr("Problem: %s."), problem.c_str()));
   if (!r.problems.empty()) {
-    std::printf("The program cannot use this file as it is.\n");
+    print_line(tr("The program cannot use this file as it is."));
     return kBadFile;
   }
-  std::printf("OK: the program can load and show this picture.\n");
+  print_line(tr("OK: the program can load and show this picture."));
   return kDone;
 }
 

@@ -14,12 +14,37 @@ double brightness(const uint8_t* rgba) {
   return luminance_1000 * rgba[3] / (1000.0 * 255.0);
 }
 
-OneBitPicture to_one_bit(const verdanis::platform::RgbaImage& image, Conversion conversion) {
-  OneBitPicture out{image.width, image.height,
-                    std::vector<uint8_t>(static_cast<size_t>(image.width) * image.height)};
-  std::vector<double> level(out.pixels.size());
-  for (size_t i = 0; i < level.size(); ++i)
-    level[i] = brightness(&image.rgba[4 * i]);
+GreyPicture to_grey(const verdanis::platform::RgbaImage& image) {
+  GreyPicture out{image.width, image.height,
+                  std::vector<double>(static_cast<size_t>(image.width) * image.height)};
+  for (size_t i = 0; i < out.levels.size(); ++i)
+    out.levels[i] = brightness(&image.rgba[4 * i]);
+  return out;
+}
+
+GreyPicture shrink_rows(const GreyPicture& drawing, int height) {
+  // Row y of the result covers the drawing's rows from y * H / height to (y + 1) * H / height;
+  // measured in 1/height of a drawing row, everything stays in whole numbers.
+  const long long tall = drawing.height;
+  const size_t w = static_cast<size_t>(drawing.width);
+  GreyPicture out{drawing.width, height, std::vector<double>(w * height, 0.0)};
+  for (int y = 0; y < height; ++y) {
+    const long long top = y * tall, bottom = (y + 1) * tall;
+    for (long long r = top / height; r < drawing.height && r * height < bottom; ++r) {
+      const long long weight = std::min(bottom, (r + 1) * height) - std::max(top, r * height);
+      for (size_t x = 0; x < w; ++x)
+        out.levels[y * w + x] += static_cast<double>(weight) * drawing.levels[r * w + x];
+    }
+  }
+  // Divided once at the end, so that an even area keeps exactly its level.
+  for (double& level : out.levels)
+    level /= static_cast<double>(tall);
+  return out;
+}
+
+OneBitPicture to_one_bit(const GreyPicture& picture, Conversion conversion) {
+  OneBitPicture out{picture.width, picture.height, std::vector<uint8_t>(picture.levels.size())};
+  std::vector<double> level = picture.levels;
 
   if (!conversion.dither) {
     for (size_t i = 0; i < level.size(); ++i)
@@ -27,15 +52,15 @@ OneBitPicture to_one_bit(const verdanis::platform::RgbaImage& image, Conversion 
     return out;
   }
   // Floyd-Steinberg: each pixel's rounding error is passed on to the pixels not yet decided.
-  const int w = image.width;
-  for (int y = 0; y < image.height; ++y) {
+  const int w = picture.width;
+  for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < w; ++x) {
       const size_t i = static_cast<size_t>(y) * w + x;
       const uint8_t bit = level[i] >= 128 ? 1 : 0;
       out.pixels[i] = bit;
       const double error = level[i] - (bit ? 255.0 : 0.0);
       if (x + 1 < w) level[i + 1] += error * 7 / 16;
-      if (y + 1 < image.height) {
+      if (y + 1 < picture.height) {
         if (x > 0) level[i + w - 1] += error * 3 / 16;
         level[i + w] += error * 5 / 16;
         if (x + 1 < w) level[i + w + 1] += error * 1 / 16;
@@ -43,6 +68,23 @@ OneBitPicture to_one_bit(const verdanis::platform::RgbaImage& image, Conversion 
     }
   }
   return out;
+}
+
+bool lost_its_shades(const GreyPicture& picture, const OneBitPicture& result) {
+  const size_t n = result.pixels.size();
+  if (n == 0) return false;
+  size_t white = 0, shaded = 0;
+  for (size_t i = 0; i < n; ++i) {
+    white += result.pixels[i];
+    shaded += picture.levels[i] >= 32 && picture.levels[i] < 224;
+  }
+  const size_t most = std::max(white, n - white);
+  return most * 10 >= n * 9 && shaded * 4 >= n;
+}
+
+void invert(OneBitPicture& picture) {
+  for (uint8_t& pixel : picture.pixels)
+    pixel ^= 1;
 }
 
 std::vector<uint8_t> to_block(const OneBitPicture& picture) {
@@ -70,9 +112,15 @@ std::optional<OneBitPicture> from_block(std::span<const uint8_t> bytes) {
   return out;
 }
 
+// height x 2.4, rounded
 int aspect_height(int height) {
   return (height * 24 + 5) / 10;
-}  // height x 2.4, rounded
+}
+
+// height / 2.4, rounded, and never less than one row
+int screen_height(int aspect_height) {
+  return std::max(1, (aspect_height * 10 + 12) / 24);
+}
 
 verdanis::platform::RgbImage to_rgb(const OneBitPicture& picture, bool aspect) {
   const int height = aspect ? aspect_height(picture.height) : picture.height;

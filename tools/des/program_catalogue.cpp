@@ -1,19 +1,20 @@
 #include "program_catalogue.hpp"
 
 #include <algorithm>
+#include <cmath>
+
+#include "console/image_block_format.hpp"
+#include "i18n/messages.hpp"
 
 namespace des {
 
+using verdanis::formatted;
+using verdanis::tr;
+
 namespace {
 
-std::string size_text(int width, int height) {
-  return std::to_string(width) + " x " + std::to_string(height);
-}
-
-std::string place_text(const CataloguedPicture& p) {
-  std::string text(1, '(');
-  text += std::to_string(p.x) + "," + std::to_string(p.y) + ")";
-  return text;
+size_t bytes_of(Size size) {
+  return verdanis::image_block::block_bytes(size.width, size.height);
 }
 
 // Pictures that the help can describe in one go: same role, place and limits.
@@ -22,69 +23,167 @@ bool same_rules(const CataloguedPicture& a, const CataloguedPicture& b) {
          a.action == b.action && a.cover_width == b.cover_width && a.cover_height == b.cover_height;
 }
 
+// `text` broken into lines of at most `width` characters, each after `indent` spaces; a size
+// such as "200 × 159" stays on one line.
+std::string wrapped(std::string text, size_t indent, size_t width = 79) {
+  constexpr char kGlue = '\x01';
+  for (size_t at; (at = text.find(" × ")) != std::string::npos;)
+    text.replace(at, 4, std::string(1, kGlue) + "×" + kGlue);
+  // Nor does the space that French puts before a colon or a semicolon.
+  for (const char* mark : {" :", " ;"})
+    for (size_t at; (at = text.find(mark)) != std::string::npos;)
+      text[at] = kGlue;
+  std::string out, line;
+  size_t line_characters = 0;
+  const auto characters = [](const std::string& word) {
+    size_t n = 0;
+    for (const char c : word)
+      n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+  };
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t space = text.find(' ', at);
+    const std::string word = text.substr(at, space == std::string::npos ? space : space - at);
+    at = space == std::string::npos ? text.size() : space + 1;
+    if (word.empty()) continue;
+    if (line_characters > 0 && indent + line_characters + 1 + characters(word) > width) {
+      out += std::string(indent, ' ') + line + '\n';
+      line.clear();
+      line_characters = 0;
+    }
+    if (line_characters > 0) {
+      line += ' ';
+      ++line_characters;
+    }
+    line += word;
+    line_characters += characters(word);
+  }
+  if (line_characters > 0) out += std::string(indent, ' ') + line + '\n';
+  std::replace(out.begin(), out.end(), kGlue, ' ');
+  return out;
+}
+
 }  // namespace
 
-size_t largest_buffer() {
+int SizeLimits::full_width_height() const {
+  const size_t row = verdanis::image_block::row_bytes(max_width);
+  const size_t rows = max_bytes < verdanis::image_block::kHeaderBytes
+                          ? 0
+                          : (max_bytes - verdanis::image_block::kHeaderBytes) / row;
+  return static_cast<int>(std::min<size_t>(rows, static_cast<size_t>(max_height)));
+}
+
+bool SizeLimits::allow(Size size) const {
+  return size.width <= max_width && size.height <= max_height && bytes_of(size) <= max_bytes;
+}
+
+SizeLimits size_limits(const CataloguedPicture& p) {
+  return {p.max_width(), p.max_height(), p.capacity};
+}
+
+SizeLimits any_picture_limits() {
   size_t largest = 0;
   for (const CataloguedPicture& p : verdanis::picture_catalogue())
     largest = std::max(largest, p.capacity);
-  return largest;
+  return {verdanis::kScreenWidth, verdanis::kScreenHeight, largest};
 }
 
-FitCheck check_fit(const CataloguedPicture& p, int width, int height, size_t block_bytes) {
-  FitCheck check;
-  if (block_bytes > p.capacity) {
-    check.problems.push_back("its " + std::to_string(block_bytes) + " bytes do not fit in " +
-                             std::string(p.buffer_name) + ", which holds " +
-                             std::to_string(p.capacity) + ": the program could not load it");
+std::string role_text(const CataloguedPicture& p) {
+  return tr(std::string(p.role).c_str());
+}
+
+std::string place_and_size_text(const CataloguedPicture& p) {
+  if (p.cover_width > 0) {
+    return formatted(tr("shown at (%d,%d); it must be %d × %d pixels"), p.x, p.y, p.cover_width,
+                     p.cover_height);
   }
-  if (width > p.max_width() || height > p.max_height()) {
-    check.problems.push_back("it is shown at " + place_text(p) + ", where at most " +
-                             size_text(p.max_width(), p.max_height()) +
-                             " pixels fit on the screen: the program could not show it");
+  const SizeLimits limits = size_limits(p);
+  if (limits.full_width_height() < limits.max_height) {
+    return formatted(tr("shown at (%d,%d); it may be at most %d × %d pixels, or up to %d pixels "
+                        "tall when narrower"),
+                     p.x, p.y, limits.max_width, limits.full_width_height(), limits.max_height);
   }
-  if (check.problems.empty() && (width < p.cover_width || height < p.cover_height)) {
-    check.warning = "the program copies " + size_text(p.cover_width, p.cover_height) +
-                    " pixels from where it shows it; the part your picture does not cover will "
-                    "show whatever was on the screen before";
+  return formatted(tr("shown at (%d,%d); it may be at most %d × %d pixels"), p.x, p.y,
+                   limits.max_width, limits.max_height);
+}
+
+std::optional<std::string> size_problem(const CataloguedPicture* p, Size size,
+                                        std::optional<Size> drawn) {
+  const SizeLimits limits = p != nullptr ? size_limits(*p) : any_picture_limits();
+  if (limits.allow(size)) return std::nullopt;
+  const std::string yours =
+      drawn ? formatted(tr("yours is %d × %d, which makes %d × %d on the screen"), drawn->width,
+                        drawn->height, size.width, size.height)
+            : formatted(tr("yours is %d × %d"), size.width, size.height);
+  if (p != nullptr && p->cover_width > 0) {
+    return formatted(tr("%s is shown at (%d,%d) and must be %d × %d; %s"),
+                     std::string(p->name).c_str(), p->x, p->y, p->cover_width, p->cover_height,
+                     yours.c_str());
   }
-  return check;
+  if (p != nullptr) {
+    return formatted(tr("%s is shown at (%d,%d), where it may be at most %d × %d, or up to %d "
+                        "tall when narrower; %s"),
+                     std::string(p->name).c_str(), p->x, p->y, limits.max_width,
+                     limits.full_width_height(), limits.max_height, yours.c_str());
+  }
+  return formatted(tr("a picture of the program may be at most %d × %d, or up to %d tall when "
+                      "narrower; %s"),
+                   limits.max_width, limits.full_width_height(), limits.max_height, yours.c_str());
+}
+
+Size resize_target(const CataloguedPicture* p, Size size) {
+  if (p != nullptr && p->cover_width > 0) return {p->cover_width, p->cover_height};
+  const SizeLimits limits = p != nullptr ? size_limits(*p) : any_picture_limits();
+  const double scale = std::min(
+      {1.0, double(limits.max_width) / size.width, double(limits.max_height) / size.height});
+  Size target{std::max(1, int(std::floor(size.width * scale))),
+              std::max(1, int(std::floor(size.height * scale)))};
+  while (!limits.allow(target) && target.height > 1) {
+    --target.height;
+    target.width = std::clamp(int(std::floor(double(target.height) * size.width / size.height)), 1,
+                              limits.max_width);
+  }
+  return target;
+}
+
+std::optional<std::string> cover_warning(const CataloguedPicture& p, Size size) {
+  if (p.cover_width == 0) return std::nullopt;
+  if (size.width < p.cover_width || size.height < p.cover_height) {
+    return formatted(tr("the program copies %d × %d pixels from where it shows it; the part your "
+                        "picture does not cover will show whatever was on the screen before"),
+                     p.cover_width, p.cover_height);
+  }
+  if (size.width > p.cover_width || size.height > p.cover_height) {
+    return formatted(tr("the program keeps only the %d × %d pixels at its top left; the rest "
+                        "is drawn over the screen around them when the picture is first shown"),
+                     p.cover_width, p.cover_height);
+  }
+  return std::nullopt;
 }
 
 std::string pictures_help() {
-  std::string text = "The program's pictures (width x height in screen pixels):\n";
+  std::string text = tr("The program's pictures (width × height in screen pixels):\n");
   const auto pictures = verdanis::picture_catalogue();
   for (auto group = pictures.begin(); group != pictures.end();) {
     const CataloguedPicture& p = *group;
-    text += ' ';
+    std::string names;
     for (; group != pictures.end() && same_rules(p, *group); ++group) {
-      text += ' ';
-      text += group->name;
+      names += names.empty() ? "" : " ";
+      names += group->name;
     }
-    text += "\n      ";
-    text += p.role;
-    text += ", shown at ";
-    text += place_text(p);
-    if (p.cover_width > 0) {
-      text += "; make it ";
-      text += size_text(p.cover_width, p.cover_height);
-      text += " (the part the program keeps)";
-    }
-    text += "\n      at most ";
-    text += size_text(p.max_width(), p.max_height());
-    text += " and ";
-    text += std::to_string(p.capacity);
-    text += " bytes";
-    if (p.stored_inverted()) text += "; shown inverted (the file holds its negative)";
-    text += '\n';
+    text += wrapped(names, 2);
+    text += wrapped(role_text(p) + ", " + place_and_size_text(p), 6);
+    if (p.stored_inverted())
+      text +=
+          wrapped(tr("the program shows it inverted; des encode and decode turn it for you"), 6);
   }
-  text +=
-      "  A picture takes 4 + height x (width / 8, rounded up) bytes; no buffer of the program\n"
-      "  holds more than ";
-  text += std::to_string(largest_buffer());
-  text += ", so a full-screen ";
-  text += size_text(verdanis::kScreenWidth, verdanis::kScreenHeight);
-  text += " picture is too large.\n";
+  const SizeLimits any = any_picture_limits();
+  text += wrapped(formatted(tr("A picture takes 4 + height × (width / 8, rounded up) bytes; none "
+                               "may take more than %zu, so a picture of the whole screen (%d × "
+                               "%d) is too large."),
+                            any.max_bytes, any.max_width, any.max_height),
+                  2);
   return text;
 }
 

@@ -33,22 +33,6 @@ class Descriptor {
   int fd_;
 };
 
-// The entry of `dir` that `name` designates: the exact name when there is one, else the first
-// in byte order of those that differ only in case, so the choice never depends on the order
-// in which the system lists the directory.
-std::optional<std::string> find_entry(const std::string& dir, std::string_view name) {
-  std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir(dir.c_str()), &::closedir);
-  if (!d) return std::nullopt;
-  std::optional<std::string> best;
-  while (const dirent* entry = ::readdir(d.get())) {
-    const std::string_view entry_name(entry->d_name);
-    if (!same_name_ignoring_case(entry_name, name)) continue;
-    if (entry_name == name) return std::string(entry_name);
-    if (!best || entry_name < *best) best = std::string(entry_name);
-  }
-  return best;
-}
-
 std::optional<std::string> real_path(const std::string& path) {
   std::unique_ptr<char, void (*)(void*)> resolved(::realpath(path.c_str(), nullptr), &std::free);
   if (!resolved) return std::nullopt;
@@ -73,9 +57,24 @@ int open_entry(const std::string& dir, const std::string& entry) {
 
 }  // namespace
 
+// The first in byte order, so the choice never depends on the order in which the system lists
+// the directory.
+std::optional<std::string> find_data_dir_entry(const std::string& dir, std::string_view name) {
+  std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir(dir.c_str()), &::closedir);
+  if (!d) return std::nullopt;
+  std::optional<std::string> best;
+  while (const dirent* entry = ::readdir(d.get())) {
+    const std::string_view entry_name(entry->d_name);
+    if (!same_name_ignoring_case(entry_name, name)) continue;
+    if (entry_name == name) return std::string(entry_name);
+    if (!best || entry_name < *best) best = std::string(entry_name);
+  }
+  return best;
+}
+
 FileRead read_data_dir_file(const std::string& dir, std::string_view name, size_t max_bytes) {
   if (!is_plain_file_name(name)) return {FileStatus::InvalidName, {}};
-  const std::optional<std::string> entry = find_entry(dir.empty() ? "." : dir, name);
+  const std::optional<std::string> entry = find_data_dir_entry(dir.empty() ? "." : dir, name);
   if (!entry) return {FileStatus::Missing, {}};
   const Descriptor file(open_entry(dir.empty() ? "." : dir, *entry));
   struct stat info {};
