@@ -16,16 +16,10 @@ struct CommandRun {
   std::string output;  // stdout and stderr together
 };
 
-// Runs `program` (a file of the build tree) with `args`, a shell command line, under the locale
-// variables `locale` ("LANG=fr_FR.UTF-8", ...) and no other locale variable: with none, the
-// program speaks English.
-inline CommandRun run_command(const std::string& program, const std::string& args,
-                              const std::string& locale = "") {
+// Runs a shell command line, standard error with standard output.
+inline CommandRun run_shell(const std::string& command) {
   CommandRun run;
-  const std::string command = "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " + locale + " " +
-                              std::string(VERDANIS_BINARY_DIR) + "/" + program + " " + args +
-                              " 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
+  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
   if (pipe == nullptr) return run;
   std::array<char, 4096> chunk;
   size_t got;
@@ -34,6 +28,15 @@ inline CommandRun run_command(const std::string& program, const std::string& arg
   const int status = ::pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+// Runs `program` (a file of the build tree) with `args`, a shell command line, under the locale
+// variables `locale` ("LANG=fr_FR.UTF-8", ...) and no other locale variable: with none, the
+// program speaks English.
+inline CommandRun run_command(const std::string& program, const std::string& args,
+                              const std::string& locale = "") {
+  return run_shell("env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " + locale + " " +
+                   std::string(VERDANIS_BINARY_DIR) + "/" + program + " " + args);
 }
 
 // The lines of `text` longer than `columns` characters (UTF-8), which a terminal would wrap.
