@@ -15,8 +15,16 @@ run() {  # run NAME CMAKE-ARGS...
 }
 
 run check -DCMAKE_BUILD_TYPE=Release
-# The browser build's compiler, where it is installed: the console and screens must compile.
+# The browser version, where emscripten and chromium are installed (CI installs them): the
+# console and screens must compile with its compiler, and its page must show what the headless
+# runner shows.
+if [ -n "${CI:-}" ]; then scripts/install-web-deps.sh test; fi
 if command -v em++ >/dev/null; then scripts/check-portable.sh build/check; fi
+if command -v em++ >/dev/null && command -v chromium >/dev/null; then
+  scripts/test-web.sh build/check/verdanis
+else
+  echo "=== browser test skipped: emscripten or chromium missing (scripts/install-web-deps.sh test)"
+fi
 
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run sanitize -DCMAKE_BUILD_TYPE=Debug -DVERDANIS_SANITIZE=ON

@@ -7,11 +7,11 @@
 #include <sstream>
 
 #include "entry/options.hpp"
+#include "entry/run_program.hpp"
 #include "i18n/messages.hpp"
 #include "platform/headless/headless_platform.hpp"
 #include "platform/headless/script.hpp"
 #include "platform/headless/shots.hpp"
-#include "shell/start_program.hpp"
 
 #if __has_include("platform/sdl/sdl_platform.hpp") && defined(VERDANIS_HAVE_SDL)
 #include "platform/sdl/sdl_platform.hpp"
@@ -23,22 +23,6 @@ namespace verdanis {
 namespace {
 
 constexpr const char* kVersion = "verdanis 1.00 (PHYTOVERS, volume 1)";
-
-// Runs the program on `platform` until it ends; returns its exit status.
-int run_program(platform::Platform& platform) {
-  Console console(platform);
-  Program program(console);
-  int status = 0;
-  try {
-    start_program(program);
-  } catch (const ProgramExit& e) {
-    status = e.status;
-  } catch (const platform::Shutdown& s) {
-    status = s.status;
-  }
-  platform.trace("exit " + std::to_string(status));
-  return status;
-}
 
 int run_headless(const Options& o) {
   std::string text;

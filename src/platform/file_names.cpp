@@ -25,4 +25,14 @@ bool same_name_ignoring_case(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::optional<size_t> choose_entry(const std::vector<std::string>& names, std::string_view name) {
+  std::optional<size_t> best;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (!same_name_ignoring_case(names[i], name)) continue;
+    if (names[i] == name) return i;
+    if (!best || names[i] < names[*best]) best = i;
+  }
+  return best;
+}
+
 }  // namespace verdanis::platform

@@ -66,11 +66,14 @@ void render_native_rows(const Frame& frame, int first_y, int end_y, RgbImage& ou
   }
 }
 
+Rgb margin_colour(const Frame& frame) {
+  return frame.mode == DisplayMode::Text ? text_colour(frame.border, frame.colour_enabled) : Rgb{};
+}
+
 RgbImage compose_display(const Frame& frame, int width, int height, int content_width,
                          int content_height) {
   const RgbImage native = render_native(frame);
-  const Rgb margin =
-      frame.mode == DisplayMode::Text ? text_colour(frame.border, frame.colour_enabled) : Rgb{};
+  const Rgb margin = margin_colour(frame);
   RgbImage out{width, height, std::vector<Rgb>(static_cast<size_t>(width) * height, margin)};
   const int left = (width - content_width) / 2;
   const int top = (height - content_height) / 2;

@@ -24,10 +24,20 @@ struct RgbImage {
   const Rgb& at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
+// A band of pixel rows of a picture.
+struct RowBand {
+  int first = 0;
+  int end = 0;  // one past the last row; first == end: nothing changed
+  bool empty() const { return first >= end; }
+};
+
 // The 16 colours of the PC colour display.
 const std::array<Rgb, 16>& text_palette();
 // The colour a cell colour shows as, in colour or (colour disabled) as a shade of grey.
 Rgb text_colour(int index, bool colour_enabled);
+
+// The colour around the picture: the border colour in TextMode, black in GraphicsMode.
+Rgb margin_colour(const Frame& frame);
 
 // 640 x 200: graphics pixels as they are, or the 80 x 25 cells drawn with the 8 x 8 font.
 RgbImage render_native(const Frame& frame);

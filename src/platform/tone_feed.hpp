@@ -5,8 +5,11 @@
 
 namespace verdanis::platform {
 
-// One sound unit is 1.5 periods of the 1.19318 MHz / 2048 sound timer (about 2.575 ms).
-inline constexpr double kUnitSeconds = 1.5 * 2048.0 / 1193180.0;
+// The sound timer's clock. One sound unit is 1.5 periods of the timer at 1.19318 MHz / 2048,
+// that is 3072 periods of its clock (about 2.575 ms).
+inline constexpr int64_t kTimerClockHz = 1193180;
+inline constexpr int64_t kTimerClocksPerUnit = 3072;
+inline constexpr double kUnitSeconds = static_cast<double>(kTimerClocksPerUnit) / kTimerClockHz;
 
 struct ToneSlice {
   int frequency = 0;   // Hz; 0 is silence

@@ -127,12 +127,13 @@ void HeadlessPlatform::advance_to(int64_t ms) {
 
 FileRead HeadlessPlatform::read_data_file(std::string_view name, size_t max_bytes) {
   if (!is_plain_file_name(name)) return {FileStatus::InvalidName, {}};
-  for (const auto& [file_name, bytes] : files_) {
-    if (same_name_ignoring_case(file_name, name)) {
-      FileRead read{FileStatus::Found, bytes};
-      if (read.bytes.size() > max_bytes) read.bytes.resize(max_bytes);
-      return read;
-    }
+  std::vector<std::string> names;
+  for (const auto& entry : files_)
+    names.push_back(entry.first);
+  if (const std::optional<size_t> chosen = choose_entry(names, name)) {
+    FileRead read{FileStatus::Found, files_.at(names[*chosen])};
+    if (read.bytes.size() > max_bytes) read.bytes.resize(max_bytes);
+    return read;
   }
   if (data_dir_.empty()) return {FileStatus::Missing, {}};
   return read_data_dir_file(data_dir_, name, max_bytes);

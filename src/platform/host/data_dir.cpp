@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace verdanis::platform {
 
@@ -57,19 +58,16 @@ int open_entry(const std::string& dir, const std::string& entry) {
 
 }  // namespace
 
-// The first in byte order, so the choice never depends on the order in which the system lists
-// the directory.
 std::optional<std::string> find_data_dir_entry(const std::string& dir, std::string_view name) {
   std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir(dir.c_str()), &::closedir);
   if (!d) return std::nullopt;
-  std::optional<std::string> best;
+  std::vector<std::string> matches;
   while (const dirent* entry = ::readdir(d.get())) {
-    const std::string_view entry_name(entry->d_name);
-    if (!same_name_ignoring_case(entry_name, name)) continue;
-    if (entry_name == name) return std::string(entry_name);
-    if (!best || entry_name < *best) best = std::string(entry_name);
+    if (same_name_ignoring_case(entry->d_name, name)) matches.emplace_back(entry->d_name);
   }
-  return best;
+  const std::optional<size_t> chosen = choose_entry(matches, name);
+  if (!chosen) return std::nullopt;
+  return matches[*chosen];
 }
 
 FileRead read_data_dir_file(const std::string& dir, std::string_view name, size_t max_bytes) {

@@ -10,12 +10,11 @@
 
 namespace verdanis::platform {
 
-// Finds `name` among the regular files of `dir` whatever the case of either, and reads at most
-// `max_bytes` of it. Refuses names that are not plain and never follows a link out of `dir`.
-// The entry of `dir` that the program reads for `name`: the exact name when there is one,
-// else the first in byte order of those that differ from it only in case.
+// The entry of `dir` that the program reads for `name` (see choose_entry).
 std::optional<std::string> find_data_dir_entry(const std::string& dir, std::string_view name);
 
+// Finds `name` among the regular files of `dir` whatever the case of either, and reads at most
+// `max_bytes` of it. Refuses names that are not plain and never follows a link out of `dir`.
 FileRead read_data_dir_file(const std::string& dir, std::string_view name, size_t max_bytes);
 
 }  // namespace verdanis::platform

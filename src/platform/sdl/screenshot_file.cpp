@@ -1,6 +1,5 @@
 #include "platform/sdl/screenshot_file.hpp"
 
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -11,21 +10,6 @@ namespace verdanis::platform {
 
 namespace {
 constexpr int kMaxAttempts = 100;
-}
-
-std::string screenshot_name(const LocalTime& time, int attempt) {
-  const auto second = time.ms_of_day / 1000;
-  char name[64];
-  std::snprintf(name, sizeof name, "verdanis-%04d-%02d-%02d-%02d%02d%02d", time.year % 10000,
-                time.month % 100, time.day % 100, static_cast<int>(second / 3600),
-                static_cast<int>(second / 60 % 60), static_cast<int>(second % 60));
-  std::string result = name;
-  if (attempt > 1) {
-    result += '-';
-    result += std::to_string(attempt);
-  }
-  result += ".png";
-  return result;
 }
 
 std::string save_screenshot(const Frame& frame, const LocalTime& time, const std::string& dir) {

@@ -5,12 +5,9 @@
 
 #include "platform/frame.hpp"
 #include "platform/platform.hpp"
+#include "platform/screenshot_name.hpp"
 
 namespace verdanis::platform {
-
-// "verdanis-YYYY-MM-DD-HHMMSS.png", and "...-HHMMSS-2.png" and on for later ones in the same
-// second (`attempt` 2, 3, ...).
-std::string screenshot_name(const LocalTime& time, int attempt);
 
 // Writes the picture under the first free name in `dir` and returns its path, or an empty
 // string when it could not be written.

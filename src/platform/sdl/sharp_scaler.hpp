@@ -12,12 +12,6 @@
 
 namespace verdanis::platform {
 
-struct RowBand {
-  int first = 0;
-  int end = 0;  // one past the last row; first == end: nothing changed
-  bool empty() const { return first >= end; }
-};
-
 class SharpScaler {
  public:
   // Output size; the next update works out every row.

@@ -8,10 +8,6 @@
 
 namespace verdanis::platform {
 
-// The sound timer's clock: one unit of the queue is 3072 of its periods.
-inline constexpr int64_t kTimerClockHz = 1193180;
-inline constexpr int64_t kTimerClocksPerUnit = 3072;
-
 class ToneSynth {
  public:
   ToneSynth(int sample_rate, int16_t amplitude);

@@ -107,9 +107,7 @@ bool WindowDisplay::present(int64_t now_us) {
   if (frame_ != nullptr) {
     const RowBand changed = native_.update(*frame_);
     rows = scaler_.update(native_.image(), changed);
-    if (frame_->mode == DisplayMode::Text) {
-      margin = text_colour(frame_->border, frame_->colour_enabled);
-    }
+    margin = margin_colour(*frame_);
     shown_revision_ = frame_->revision;
   }
   // The border changes no pixel of the picture, so it is compared on its own.

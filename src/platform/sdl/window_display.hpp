@@ -9,9 +9,9 @@
 #include <string>
 
 #include "platform/frame.hpp"
+#include "platform/native_picture.hpp"
 #include "platform/render.hpp"
 #include "platform/sdl/display_layout.hpp"
-#include "platform/sdl/native_picture.hpp"
 #include "platform/sdl/sharp_scaler.hpp"
 
 namespace verdanis::platform {

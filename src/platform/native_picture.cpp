@@ -1,4 +1,4 @@
-#include "platform/sdl/native_picture.hpp"
+#include "platform/native_picture.hpp"
 
 #include <cstring>
 

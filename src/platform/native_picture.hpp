@@ -4,7 +4,6 @@
 
 #include "platform/frame.hpp"
 #include "platform/render.hpp"
-#include "platform/sdl/sharp_scaler.hpp"
 
 namespace verdanis::platform {
 

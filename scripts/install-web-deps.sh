@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs what the browser version needs, if any is missing: Debian's emscripten and the
+# acorn module its optimizer loads (build), and also Debian's chromium and npm's playwright-core
+# into tests/web/node_modules, from the committed lock file (test).
+# Usage: scripts/install-web-deps.sh build|test
+set -euo pipefail
+cd "$(dirname "$0")/.."
+what=${1:-build}
+
+packages=(emscripten node-acorn python3)
+[ "$what" = test ] && packages+=(chromium)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+command -v npm >/dev/null || missing+=(nodejs npm)
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if [ "$what" = test ] && [ ! -f tests/web/node_modules/playwright-core/package.json ]; then
+  echo "Installing playwright-core into tests/web"
+  # Only the library: the browser is Debian's.
+  PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --prefix tests/web --no-audit --no-fund --silent
+fi

@@ -1,0 +1,400 @@
+// The page around the program: the screen on the canvas, the start that unlocks sound, the
+// keyboard, the audio clock, full screen and the screenshot. The program (verdanis.js and its
+// .wasm) calls the `page` object below while it runs; `window.verdanis` tells how it is going.
+'use strict';
+
+(() => {
+  const kPictureFiles = 'data/';
+  const kMaxFiles = 64;
+  const kMaxQueuedKeys = 64;
+  const kVolume = 0.18;  // a square wave is loud
+  // A running audio clock costs the machine even in silence: after this long without a tone
+  // it is paused, and it runs on from where it stopped when the next tone comes.
+  const kAudioRestMs = 1500;
+  // How long the audio clock may take to run once asked; a clock the browser keeps from running
+  // longer than this is no clock, and the program's sound keeps its time silently.
+  const kAudioStartMs = 500;
+  // The picture fills 15/16 of the largest 4:3 area each way; the border colour shows around.
+  const kPictureShare = 15 / 16;
+
+  const canvas = document.getElementById('screen');
+  const screen = canvas.getContext('2d', {alpha: false});
+  const native = document.createElement('canvas');
+  native.width = 640;
+  native.height = 200;
+  const nativeContext = native.getContext('2d');
+  const nativeImage = nativeContext.createImageData(640, 200);
+  const notice = document.getElementById('notice');
+
+  // What the page is doing, for anyone who looks (the browser test reads it).
+  const status = {
+    phase: 'loading',  // loading, ready, running, ended, failed
+    readyAt: null,       // ms after navigation: the program can start
+    firstFrameAt: null,  // ms after navigation: its first screen was drawn
+    frames: 0,
+    tonesStarted: 0,
+    tonesEnded: 0,
+    exitStatus: null,
+    errors: [],
+    filesFound: 0,
+  };
+  window.verdanis = status;
+
+  let program = null;  // the module once loaded
+  let startWanted = false;
+  let audio = null;
+  let output = null;  // the gain node every tone goes through
+  let openTone = null;
+  let sounding = 0;       // tones started and not yet ended
+  let resting = false;    // the audio clock is paused by the page, not by the browser
+  let restTimer = null;
+  let askedAt = null;     // when the page last asked the audio clock to run
+  const keys = [];
+  let wake = null;
+
+  function say(text, where) {
+    notice.textContent = text;
+    notice.className = where || '';
+    notice.hidden = !text;
+  }
+
+  function fail(message) {
+    if (status.phase === 'failed') return;
+    status.errors.push(String(message));
+    status.phase = 'failed';
+    say("VERDANIS s'est arrêté sur une erreur. Rechargez la page pour recommencer.");
+  }
+
+  // ---- the screen
+
+  function fit() {
+    const ratio = window.devicePixelRatio || 1;
+    const width = Math.max(1, Math.floor(window.innerWidth * ratio));
+    const height = Math.max(1, Math.floor(window.innerHeight * ratio));
+    let tubeWidth = width;
+    if (Math.floor(width * 3 / 4) > height) tubeWidth = Math.floor(height * 4 / 3);
+    let pictureWidth = Math.max(1, Math.floor(tubeWidth * kPictureShare));
+    // Whole device pixels for each screen column where that costs little of the size, so every
+    // column of a letter is as wide as the next.
+    const whole = Math.floor(pictureWidth / 640) * 640;
+    if (whole >= 640 && whole >= pictureWidth * 0.8) pictureWidth = whole;
+    const pictureHeight = Math.max(1, Math.round(pictureWidth * 3 / 4));
+    if (canvas.width !== pictureWidth || canvas.height !== pictureHeight) {
+      canvas.width = pictureWidth;
+      canvas.height = pictureHeight;
+    }
+    canvas.style.width = pictureWidth / ratio + 'px';
+    canvas.style.height = pictureHeight / ratio + 'px';
+    draw();
+  }
+
+  // Draws the screen's pixel rows first .. end - 1 (all by default) on the canvas: the device
+  // rows whose centres fall on them, each showing the screen pixel under its centre.
+  function draw(first = 0, end = 200) {
+    const top = Math.max(0, Math.ceil(first * canvas.height / 200 - 0.5));
+    const bottom = Math.min(canvas.height, Math.ceil(end * canvas.height / 200 - 0.5));
+    screen.save();
+    screen.beginPath();
+    screen.rect(0, top, canvas.width, bottom - top);
+    screen.clip();
+    screen.imageSmoothingEnabled = false;
+    screen.drawImage(native, 0, 0, canvas.width, canvas.height);
+    screen.restore();
+  }
+
+  function cssColour(rgb) {
+    return '#' + rgb.toString(16).padStart(6, '0');
+  }
+
+  // ---- sound
+
+  function unlockAudio() {
+    if (audio) return;
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    try {
+      audio = new Context({latencyHint: 'interactive'});
+      output = audio.createGain();
+      output.gain.value = kVolume;
+      output.connect(audio.destination);
+      askedAt = performance.now();
+      if (audio.state !== 'running') audio.resume().catch(() => {});
+    } catch (e) {
+      audio = null;  // the program runs silently, on time all the same
+    }
+  }
+
+  function restWhenSilent() {
+    clearTimeout(restTimer);
+    restTimer = null;
+    if (sounding > 0 || !audio || audio.state !== 'running') return;
+    restTimer = setTimeout(() => {
+      restTimer = null;
+      if (sounding > 0 || audio.state !== 'running') return;
+      resting = true;
+      audio.suspend().catch(() => {});
+    }, kAudioRestMs);
+  }
+
+  function wakeAudio() {
+    clearTimeout(restTimer);
+    restTimer = null;
+    if (!resting) return;
+    resting = false;
+    askedAt = performance.now();
+    audio.resume().catch(() => {});
+  }
+
+  // ---- what the program calls
+
+  const page = {
+    // The pixel rows first .. end - 1 of the screen changed (`pixels` holds them, RGBA).
+    present(pixels, first, end, border) {
+      if (end > first) {
+        nativeImage.data.set(pixels, first * 640 * 4);
+        nativeContext.putImageData(nativeImage, 0, 0, 0, first, 640, end - first);
+        draw(first, end);
+      }
+      document.body.style.background = cssColour(border);
+      status.frames += 1;
+      if (status.firstFrameAt === null) status.firstFrameAt = performance.now();
+    },
+    takeKey() {
+      return keys.shift();
+    },
+    sleep(ms) {
+      return new Promise((resolve) => {
+        const timer = setTimeout(() => {
+          wake = null;
+          resolve();
+        }, ms);
+        wake = () => {
+          clearTimeout(timer);
+          wake = null;
+          resolve();
+        };
+      });
+    },
+    // The audio clock, or -1 when there is none to play on (not unlocked, closed, or held by
+    // the browser). Paused by the page or about to run, it still counts: tones wait for it.
+    audioTime() {
+      if (!audio || audio.state === 'closed') return -1;
+      if (audio.state === 'running' || resting) return audio.currentTime;
+      if (askedAt !== null && performance.now() - askedAt < kAudioStartMs) return audio.currentTime;
+      return -1;
+    },
+    audioRate() {
+      return audio ? audio.sampleRate : 48000;
+    },
+    toneStart(frequency, at) {
+      wakeAudio();
+      const tone = audio.createOscillator();
+      tone.type = 'square';
+      tone.frequency.value = frequency;
+      tone.connect(output);
+      tone.onended = () => {
+        status.tonesEnded += 1;
+        sounding -= 1;
+        tone.disconnect();
+        restWhenSilent();
+      };
+      tone.start(at);
+      sounding += 1;
+      status.tonesStarted += 1;
+      openTone = tone;
+    },
+    toneStop(at) {
+      if (!openTone) return;
+      openTone.stop(Math.max(at, 0));
+      openTone = null;
+    },
+    savePng(pixels, width, height, name) {
+      const picture = document.createElement('canvas');
+      picture.width = width;
+      picture.height = height;
+      const context = picture.getContext('2d');
+      const image = context.createImageData(width, height);
+      image.data.set(pixels);
+      context.putImageData(image, 0, 0);
+      picture.toBlob((blob) => {
+        if (!blob) return;
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(blob);
+        link.download = name;
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+      }, 'image/png');
+    },
+    filesPending() {
+      return fetching;
+    },
+    async waitForFiles() {
+      await fetched;
+      handOver();
+    },
+    ended(exitStatus) {
+      status.exitStatus = exitStatus;
+      status.phase = 'ended';
+      if (audio) audio.close().catch(() => {});
+      say('VERDANIS est terminé. Rechargez la page pour recommencer.', 'bottom');
+    },
+  };
+
+  // ---- starting
+
+  function start() {
+    if (status.phase !== 'ready' || !startWanted) return;
+    status.phase = 'running';
+    say('');
+    try {
+      program.callMain([]);
+    } catch (e) {
+      fail(e);
+    }
+  }
+
+  function wantStart() {
+    if (startWanted) return;
+    startWanted = true;
+    unlockAudio();  // only allowed inside the user's key press or click
+    if (status.phase === 'loading') say('Chargement…');
+    start();
+  }
+
+  // The pictures are fetched while the program loads and handed over as they come; a read of a
+  // picture that is still on its way waits for the fetches to end.
+  const arrived = [];
+  let fetching = true;
+  let fetched = null;
+
+  async function fetchFiles() {
+    let names = [];
+    try {
+      const index = await fetch(kPictureFiles + 'index.txt');
+      if (index.ok) names = (await index.text()).split(/\r?\n/);
+    } catch (e) {
+      // No index: every picture is missing, and the program says so in its own way.
+    }
+    names = names.map((n) => n.trim()).filter((n) => n && !n.startsWith('#')).slice(0, kMaxFiles);
+    await Promise.all(names.map(async (name) => {
+      try {
+        const response = await fetch(kPictureFiles + encodeURIComponent(name));
+        if (!response.ok) return;  // missing, as a file that is not there
+        arrived.push([name, new Uint8Array(await response.arrayBuffer())]);
+        handOver();
+      } catch (e) {
+        // Missing too.
+      }
+    }));
+    fetching = false;
+  }
+
+  function handOver() {
+    if (!program) return;
+    for (const [name, bytes] of arrived.splice(0)) {
+      const nameBytes = program.lengthBytesUTF8(name) + 1;
+      const namePointer = program._malloc(nameBytes);
+      const bytesPointer = program._malloc(Math.max(bytes.length, 1));
+      program.stringToUTF8(name, namePointer, nameBytes);
+      program.HEAPU8.set(bytes, bytesPointer);
+      status.filesFound += program._verdanis_add_file(namePointer, bytesPointer, bytes.length);
+      program._free(bytesPointer);
+      program._free(namePointer);
+    }
+  }
+
+  async function load() {
+    if (location.protocol === 'file:') {
+      status.phase = 'failed';
+      say('Ouvrez cette page depuis un serveur web (par exemple « python3 -m http.server » ' +
+          'dans son dossier) : le navigateur ne charge pas le programme depuis un fichier.');
+      return;
+    }
+    fetched = fetchFiles();
+    try {
+      program = await createVerdanis({page, noInitialRun: true, onAbort: fail});
+      handOver();
+    } catch (e) {
+      fail(e);
+      return;
+    }
+    status.phase = 'ready';
+    status.readyAt = performance.now();
+    if (startWanted) start();
+  }
+
+  // ---- keys, clicks, full screen
+
+  function toggleFullscreen() {
+    if (document.fullscreenElement) {
+      document.exitFullscreen().catch(() => {});
+    } else if (document.documentElement.requestFullscreen) {
+      document.documentElement.requestFullscreen().catch(() => {});
+    }
+  }
+
+  function screenshot() {
+    if (program && status.phase !== 'loading') program._verdanis_screenshot();
+  }
+
+  const kModifiers = new Set(['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'OS']);
+
+  function onKeyDown(event) {
+    if (event.key === 'F11' || (event.key === 'Enter' && event.altKey)) {
+      event.preventDefault();
+      if (!event.repeat) toggleFullscreen();
+      return;
+    }
+    if (event.key === 'F5' && event.ctrlKey) {
+      event.preventDefault();
+      if (!event.repeat) screenshot();
+      return;
+    }
+    // The browser keeps its own shortcuts (Ctrl+W, Ctrl+R, the developer tools, ...).
+    const altGr = event.getModifierState && event.getModifierState('AltGraph');
+    if (event.key === 'F12' || event.metaKey ||
+        (event.ctrlKey && !altGr && !kModifiers.has(event.key))) {
+      return;
+    }
+    event.preventDefault();  // F1, F10, arrows, Tab, Backspace, space: the program's
+    if (event.isComposing) return;
+    if (!startWanted) {
+      wantStart();  // this press only starts the program
+      return;
+    }
+    if (status.phase !== 'running') return;
+    if (keys.length < kMaxQueuedKeys) keys.push({value: event.key, repeat: event.repeat});
+    if (wake) wake();
+  }
+
+  window.addEventListener('keydown', onKeyDown);
+  window.addEventListener('pointerdown', () => wantStart());
+  window.addEventListener('resize', fit);
+  document.addEventListener('fullscreenchange', fit);
+  window.addEventListener('error', (event) => fail(event.message));
+  window.addEventListener('unhandledrejection', (event) => fail(event.reason));
+  for (const button of document.querySelectorAll('#buttons button')) {
+    button.addEventListener('mousedown', (event) => event.preventDefault());  // keep the focus
+  }
+  document.getElementById('fullscreen').addEventListener('click', toggleFullscreen);
+  document.getElementById('screenshot').addEventListener('click', screenshot);
+
+  // The raw screen, as the headless runner's shots hold it: text, or a PBM in base64.
+  status.screenDump = () => {
+    if (!program) return null;
+    const sizePointer = program._malloc(4);
+    const pointer = program._verdanis_screen_dump(sizePointer);
+    const size = program.HEAP32[sizePointer >> 2];
+    program._free(sizePointer);
+    const bytes = program.HEAPU8.slice(pointer, pointer + size);
+    if (bytes[0] === 0x74) return new TextDecoder().decode(bytes);  // "text"
+    let binary = '';
+    for (const b of bytes) binary += String.fromCharCode(b);
+    return btoa(binary);
+  };
+
+  fit();
+  load();
+})();

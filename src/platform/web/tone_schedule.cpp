@@ -1,0 +1,76 @@
+#include "platform/web/tone_schedule.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace verdanis::platform {
+
+namespace {
+
+// The most units asked of the feed at once (a few minutes of sound).
+constexpr int64_t kMaxTake = 1 << 20;
+
+}  // namespace
+
+ToneSchedule::ToneSchedule(double ahead_seconds, int highest_frequency)
+    : ahead_(ahead_seconds), highest_(highest_frequency) {}
+
+// Positions are counted on the timer's clock from the start of the run, so the fractional
+// lengths of the units never add up to drift.
+double ToneSchedule::time_of(int64_t clock) const {
+  return origin_ + static_cast<double>(clock) / static_cast<double>(kTimerClockHz);
+}
+
+double ToneSchedule::refill_at() const {
+  return time_of(clock_done_) - ahead_ / 2;
+}
+
+void ToneSchedule::pump(ToneFeed& feed, double now, std::vector<ToneChange>& out) {
+  if (!running_) {
+    origin_ = std::max(now, run_end_);
+    clock_done_ = 0;
+  }
+  // A new run is worked out from its own start, so something is always taken when it waits.
+  const double horizon = std::max(now, origin_) + ahead_;
+  const auto target =
+      static_cast<int64_t>(std::ceil((horizon - origin_) * static_cast<double>(kTimerClockHz)));
+  while (clock_done_ < target) {
+    const int64_t units = std::clamp<int64_t>(
+        (target - clock_done_ + kTimerClocksPerUnit - 1) / kTimerClocksPerUnit, 1, kMaxTake);
+    const ToneSlice slice = feed.take(static_cast<uint32_t>(units));
+    const double from = time_of(clock_done_);
+    if (slice.units == 0) {
+      close_tone(out);
+      running_ = false;
+      run_end_ = from;
+      return;
+    }
+    running_ = true;
+    clock_done_ += static_cast<int64_t>(slice.units) * kTimerClocksPerUnit;
+    sound(slice.frequency, from, time_of(clock_done_), now, out);
+  }
+}
+
+void ToneSchedule::sound(int frequency, double from, double until, double now,
+                         std::vector<ToneChange>& out) {
+  const bool audible = frequency > 0 && frequency < highest_;
+  // Joined slices of one pitch are one tone, as the speaker plays them.
+  if (audible && tone_open_ && open_frequency_ == frequency && open_until_ == from) {
+    open_until_ = until;
+    return;
+  }
+  close_tone(out);
+  if (!audible || until <= now) return;  // silence, or sound whose time has passed unheard
+  out.push_back({ToneChange::Kind::Start, frequency, std::max(from, now)});
+  tone_open_ = true;
+  open_frequency_ = frequency;
+  open_until_ = until;
+}
+
+void ToneSchedule::close_tone(std::vector<ToneChange>& out) {
+  if (!tone_open_) return;
+  out.push_back({ToneChange::Kind::Stop, 0, open_until_});
+  tone_open_ = false;
+}
+
+}  // namespace verdanis::platform

@@ -1,0 +1,142 @@
+// The sound queue handed to an audio clock ahead of time: tones on the timer's unit clock,
+// joined pitches, runs that never overlap, and a queue that empties at the pace it is heard
+// even when the program's thread wakes late.
+#include "platform/web/tone_schedule.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "console/sound_queue.hpp"
+
+namespace verdanis::platform {
+namespace {
+
+constexpr double kAhead = 0.04;
+constexpr int kHighest = 24000;  // a 48 kHz output
+
+SoundEntry note(int frequency, uint32_t units) {
+  return {SoundEntry::Kind::Note, frequency, units};
+}
+SoundEntry gap(uint32_t units) {
+  return {SoundEntry::Kind::Gap, 0, units};
+}
+
+// A change expected at `units` sound units after `origin` seconds.
+struct Expected {
+  ToneChange::Kind kind;
+  int frequency;
+  double units;
+};
+constexpr auto Start = ToneChange::Kind::Start;
+constexpr auto Stop = ToneChange::Kind::Stop;
+
+void expect_changes(const std::vector<ToneChange>& got, const std::vector<Expected>& want,
+                    double origin = 0.0) {
+  ASSERT_EQ(got.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(got[i].kind, want[i].kind) << i;
+    if (want[i].kind == Start) {
+      EXPECT_EQ(got[i].frequency, want[i].frequency) << i;
+    }
+    EXPECT_NEAR(got[i].at, origin + want[i].units * kUnitSeconds, 1e-9) << i;
+  }
+}
+
+// Pumps every `step` seconds from `from` until the queue is empty and the run has ended.
+std::vector<ToneChange> play_out(ToneSchedule& s, SoundQueue& q, double from, double step) {
+  std::vector<ToneChange> out;
+  for (double now = from; (!q.empty() || s.running()) && now < from + 600; now += step) {
+    s.pump(q, now, out);
+  }
+  return out;
+}
+
+TEST(ToneSchedule, PlaysTheQueueOnTheTimersUnitClock) {
+  const struct {
+    const char* what;
+    std::vector<SoundEntry> queued;
+    std::vector<Expected> changes;
+  } cases[] = {
+      {"one tone", {note(1000, 11)}, {{Start, 1000, 0}, {Stop, 0, 11}}},
+      {"joined pitches are one tone",
+       {note(440, 5), note(440, 300)},
+       {{Start, 440, 0}, {Stop, 0, 305}}},
+      {"a new pitch starts where the last one stops",
+       {note(440, 5), note(880, 7)},
+       {{Start, 440, 0}, {Stop, 0, 5}, {Start, 880, 5}, {Stop, 0, 12}}},
+      {"rests, gaps and pitches too high to play are silent, and keep their time",
+       {note(440, 5), gap(3), note(0, 2), note(30000, 4), note(440, 6)},
+       {{Start, 440, 0}, {Stop, 0, 5}, {Start, 440, 14}, {Stop, 0, 20}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SoundQueue queue;
+    for (const SoundEntry& e : c.queued)
+      queue.push(e);
+    ToneSchedule schedule(kAhead, kHighest);
+    expect_changes(play_out(schedule, queue, 7.0, 0.02), c.changes, 7.0);
+  }
+}
+
+TEST(ToneSchedule, TakesFromTheQueueOnlyWhatSoundsSoon) {
+  SoundQueue queue;
+  queue.push(note(440, 1000));  // about 2.6 s
+  ToneSchedule schedule(kAhead, kHighest);
+  std::vector<ToneChange> out;
+  for (const double now : {0.0, 0.5, 1.0, 2.0}) {
+    schedule.pump(queue, now, out);
+    // Whole units up to the end of the look-ahead.
+    const auto taken = static_cast<uint64_t>(std::ceil((now + kAhead) / kUnitSeconds - 1e-9));
+    EXPECT_EQ(queue.units_left(), 1000 - taken) << now;
+    EXPECT_TRUE(schedule.running());
+    EXPECT_NEAR(schedule.refill_at(), taken * kUnitSeconds - kAhead / 2, 1e-9) << now;
+  }
+  expect_changes(out, {{Start, 440, 0}});  // still sounding: its end is not known yet
+}
+
+TEST(ToneSchedule, ANewRunWaitsForTheLastOneToBeHeard) {
+  SoundQueue queue;
+  queue.push(note(440, 5));
+  ToneSchedule schedule(kAhead, kHighest);
+  std::vector<ToneChange> out;
+  schedule.pump(queue, 1.0, out);
+  EXPECT_TRUE(queue.empty());
+  EXPECT_FALSE(schedule.running());
+  // Queued while the first is still to be heard (the queue emptied ahead of the sound).
+  queue.push(note(880, 5));
+  schedule.pump(queue, 1.001, out);
+  expect_changes(out, {{Start, 440, 0}, {Stop, 0, 5}, {Start, 880, 5}, {Stop, 0, 10}}, 1.0);
+  // Queued after that: from the moment it comes.
+  queue.push(note(660, 2));
+  schedule.pump(queue, 2.0, out);
+  EXPECT_NEAR(out.at(4).at, 2.0, 1e-12);
+}
+
+TEST(ToneSchedule, AfterALateWakeTheTimeMissedIsTakenUnheard) {
+  SoundQueue queue;
+  queue.push(note(440, 20));   // ends at about 0.05 s
+  queue.push(note(880, 400));  // then about 1 s
+  queue.push(note(660, 100));
+  ToneSchedule schedule(kAhead, kHighest);
+  std::vector<ToneChange> out;
+  schedule.pump(queue, 0.0, out);
+  schedule.pump(queue, 0.6, out);  // the thread slept through the change of pitch
+  ASSERT_EQ(out.size(), 3u);
+  EXPECT_EQ(out[1].kind, Stop);
+  EXPECT_NEAR(out[1].at, 20 * kUnitSeconds, 1e-9);
+  EXPECT_EQ(out[2].kind, Start);
+  EXPECT_EQ(out[2].frequency, 880);
+  EXPECT_NEAR(out[2].at, 0.6, 1e-12);  // heard from now on, not in the past
+  // The queue kept its timing: everything up to the look-ahead has gone.
+  const auto taken = static_cast<uint64_t>(std::ceil((0.6 + kAhead) / kUnitSeconds - 1e-9));
+  EXPECT_EQ(queue.units_left(), 520 - taken);
+  // A whole tone missed is never started.
+  schedule.pump(queue, 5.0, out);
+  for (size_t i = 3; i < out.size(); ++i)
+    EXPECT_NE(out[i].frequency, 660);
+}
+
+}  // namespace
+}  // namespace verdanis::platform

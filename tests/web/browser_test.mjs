@@ -1,0 +1,307 @@
+// The browser version, driven as a user would in headless Chromium, and compared with the
+// headless runner given the same keys: every screen of the walk must show the same cells (or
+// pixels) as the runner's shot, the canvas must show that screen, sound must start, the
+// screenshot must be the runner's picture, and the end must show on the page.
+//
+//   node tests/web/browser_test.mjs --site build/web --verdanis build/check/verdanis --data data
+//
+// The last line of output is "N passed, N failed"; the exit status is 1 when any check failed.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { chromium, launchOptions, serve } from './page_host.mjs';
+import { readPng } from './png.mjs';
+
+// ---- the walk: keys as a user presses them, and how long the screen takes to settle
+
+// Key names of the page (Playwright) and of the headless runner's scripts.
+const kScriptKeys = {
+  ArrowUp: 'Up', ArrowDown: 'Down', ArrowLeft: 'Left', ArrowRight: 'Right', Escape: 'Esc',
+  Enter: 'Enter', F1: 'F1', F10: 'F10', ' ': 'Space',
+};
+
+// After the start (a key the page keeps for itself), each step's keys lead to its screen.
+// The opening and the title, where they exist, come before the menu.
+const kWalk = [
+  {name: 'menu', keys: [], settle: 2.0},
+  {name: 'menu-down', keys: ['ArrowDown'], settle: 0.6},
+  {name: 'menu-down-down', keys: ['ArrowDown'], settle: 0.6},
+  {name: 'menu-up-up', keys: ['ArrowUp', 'ArrowUp'], settle: 0.8},
+  {name: 'quit', keys: ['Escape'], settle: 0.6},
+  {name: 'quit-no', keys: ['n'], settle: 1.5},
+  {name: 'quit-again', keys: ['Escape'], settle: 0.6},
+];
+const kLaterSeconds = 0.7;  // a second shot this much later shows what moves by itself
+const kSettleLimitMs = 15000;  // a screen that has not come by then never will
+
+// Keys the program reads that the browser would otherwise act on.
+const kProgramKeys = ['F1', 'F10', 'ArrowDown', 'Tab', 'Backspace', ' '];
+
+// ---- arguments and the pieces the test runs on
+
+function argument(name, fallback) {
+  const at = process.argv.indexOf('--' + name);
+  return at > 0 ? process.argv[at + 1] : fallback;
+}
+const site = resolve(argument('site', 'build/web'));
+const program = resolve(argument('verdanis', 'build/check/verdanis'));
+const data = resolve(argument('data', 'data'));
+const browserPath = argument('chromium', process.env.CHROMIUM || '/usr/bin/chromium');
+
+let passed = 0;
+let failed = 0;
+function check(what, ok, detail) {
+  if (ok) {
+    passed += 1;
+    console.log(`ok   ${what}`);
+  } else {
+    failed += 1;
+    console.log(`FAIL ${what}${detail ? ': ' + detail : ''}`);
+  }
+}
+
+// The runner's shots of the walk, each with a later one that tells the moving parts.
+function headlessShots(work) {
+  const lines = [];
+  for (const step of kWalk) {
+    for (const key of step.keys) lines.push(`key ${kScriptKeys[key] || key}`);
+    lines.push(`wait ${step.settle}`, `shot ${step.name}`, `wait ${kLaterSeconds}`,
+               `shot ${step.name}.later`);
+  }
+  writeFileSync(join(work, 'walk.txt'), lines.join('\n') + '\n');
+  execFileSync(program, ['--headless', '--script', join(work, 'walk.txt'), '--shots', work,
+                         '--data', data]);
+  const shot = (name) => {
+    try {
+      return {kind: 'text', dump: readFileSync(join(work, name + '.txt'), 'utf8')};
+    } catch (e) {
+      return {kind: 'graphics', dump: readFileSync(join(work, name + '.pbm')).toString('base64')};
+    }
+  };
+  let before = new Set();
+  return kWalk.map((step) => {
+    const now = shot(step.name);
+    const moving = movingBands(now, shot(step.name + '.later'));
+    // What moved until the key came may have stopped anywhere.
+    const masked = new Set([...moving, ...before]);
+    before = moving;
+    return {...step, ...now, masked,
+            picture: readPng(readFileSync(join(work, step.name + '.png')))};
+  });
+}
+
+// ---- comparing screens: in bands of one text row (8 pixel rows), leaving out the bands that
+// move by themselves (a ticker, a clock)
+
+function bands(shot) {
+  if (shot.kind === 'text') {
+    const lines = shot.dump.split('\n');
+    return Array.from({length: 25}, (_, r) => lines[1 + r] + '|' + lines[26 + r]).concat(
+        [lines[51]]);
+  }
+  const bits = Buffer.from(shot.dump, 'base64');
+  const header = bits.length - 80 * 200;
+  return Array.from({length: 25}, (_, r) =>
+      bits.subarray(header + r * 8 * 80, header + (r + 1) * 8 * 80).toString('hex'));
+}
+
+function movingBands(now, later) {
+  if (now.kind !== later.kind) return new Set(Array.from({length: 26}, (_, i) => i));
+  const a = bands(now), b = bands(later);
+  return new Set(a.map((band, i) => (band === b[i] ? -1 : i)).filter((i) => i >= 0));
+}
+
+function differences(expected, dump) {
+  if (dump === null) return ['no screen yet'];
+  const actual = {kind: dump.startsWith('text\n') ? 'text' : 'graphics', dump};
+  if (actual.kind !== expected.kind) return [`${actual.kind} mode instead of ${expected.kind}`];
+  const want = bands(expected), got = bands(actual);
+  const rows = [];
+  want.forEach((band, i) => {
+    if (!expected.masked.has(i) && band !== got[i]) rows.push(i < 25 ? `row ${i + 1}` : 'border');
+  });
+  return rows;
+}
+
+// ---- the page's canvas against the runner's picture (672 x 512: the screen at 640 x 480
+// inside a 16 pixel border)
+
+// The picture's middle row for each of the screen's 200 pixel rows.
+const kPictureRow = (() => {
+  const rows = Array.from({length: 200}, () => []);
+  for (let y = 0; y < 480; y++) rows[Math.floor((2 * y + 1) * 200 / 960)].push(y);
+  return rows.map((r) => 16 + r[Math.floor(r.length / 2)]);
+})();
+
+// Each pixel of the canvas shows the screen pixel under its centre.
+async function canvasDifferences(page, step) {
+  const {width, height, samples} = await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const out = [];
+    for (let y = 0; y < canvas.height; y += 2) {
+      for (let x = 0; x < canvas.width; x += 3) {
+        const i = (y * canvas.width + x) * 4;
+        out.push((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+      }
+    }
+    return {width: canvas.width, height: canvas.height, samples: out};
+  });
+  let wrong = 0;
+  let first = '';
+  let k = 0;
+  for (let y = 0; y < height; y += 2) {
+    const sy = Math.floor((y + 0.5) * 200 / height);
+    for (let x = 0; x < width; x += 3, k++) {
+      if (step.masked.has(Math.floor(sy / 8))) continue;
+      const sx = Math.floor((x + 0.5) * 640 / width);
+      const want = step.picture.at(16 + sx, kPictureRow[sy]);
+      if (samples[k] !== want) {
+        if (!wrong) first = `(${x}, ${y}) is #${samples[k].toString(16)}, not #${want.toString(16)}`;
+        wrong += 1;
+      }
+    }
+  }
+  return wrong ? `${wrong} of ${k} pixels differ, first ${first}` : '';
+}
+
+async function pageBorder(page) {
+  return page.evaluate(() => getComputedStyle(document.body).backgroundColor);
+}
+
+function cssRgb(rgb) {
+  return `rgb(${rgb >> 16}, ${(rgb >> 8) & 255}, ${rgb & 255})`;
+}
+
+// Waits until the page shows `step`'s screen; returns what still differs at the limit.
+async function settle(page, step) {
+  const until = Date.now() + kSettleLimitMs;
+  let diff;
+  for (;;) {
+    diff = differences(step, await page.evaluate(() => window.verdanis.screenDump()));
+    if (!diff.length || Date.now() > until) return diff;
+    await page.waitForTimeout(30);
+  }
+}
+
+// ---- the walk
+
+async function main() {
+  const work = mkdtempSync(join(tmpdir(), 'verdanis-web-'));
+  const server = await serve(site);
+  const browser = await chromium.launch(launchOptions(browserPath));
+  try {
+    const steps = headlessShots(work);
+    const page = await browser.newPage({viewport: {width: 1024, height: 768}, acceptDownloads: true});
+    const problems = [];
+    page.on('pageerror', (e) => problems.push('page error: ' + e.message));
+    page.on('console', (m) => { if (m.type() === 'error') problems.push('console: ' + m.text()); });
+    page.on('requestfailed', (r) => problems.push('request failed: ' + r.url()));
+
+    await page.goto(`http://127.0.0.1:${server.address().port}/index.html`);
+    check('the page asks for a key or a click before it starts',
+          await page.isVisible('#notice') && (await page.textContent('#notice')).includes('touche'));
+    await page.waitForFunction(() => window.verdanis.phase === 'ready');
+    check('every picture file listed beside the page is fetched',
+          await page.evaluate(() => window.verdanis.filesFound) === 18);
+
+    await page.keyboard.press('Enter');  // starts the program and lets it sound
+    const sounded = await page.waitForFunction(
+        () => window.verdanis.tonesStarted > 0 && window.verdanis.tonesEnded > 0,
+        null, {timeout: kSettleLimitMs}).then(() => true, () => false);
+    check('a tone starts and plays to its end after the first key', sounded);
+
+    for (const step of steps) {
+      for (const key of step.keys) await page.keyboard.press(key);
+      const diff = await settle(page, step);
+      check(`${step.name}: the screen's cells are the headless runner's`, !diff.length,
+            diff.join(', '));
+      const canvas = await canvasDifferences(page, step);
+      check(`${step.name}: the canvas shows that screen`, !canvas, canvas);
+      if (!step.masked.has(25) && step.kind === 'text') {
+        const border = step.dump.split('\n')[51];
+        const want = cssRgb(step.picture.at(0, 0));
+        const got = await pageBorder(page);
+        check(`${step.name}: the page around the screen has its ${border}`, got === want,
+              `${got}, not ${want}`);
+      }
+
+      if (step.name === 'menu') {
+        const size = await page.evaluate(() => {
+          const c = document.getElementById('screen');
+          return [c.width, c.height, c.getBoundingClientRect().width];
+        });
+        check('the screen is shown at 4:3, fitted to the window',
+              Math.abs(size[0] * 3 - size[1] * 4) <= 4 && size[2] <= 1024 && size[2] >= 900,
+              size.join(' x '));
+      }
+      if (step.name === 'menu-up-up') {
+        await page.setViewportSize({width: 700, height: 420});
+        await page.waitForTimeout(100);
+        const canvas2 = await canvasDifferences(page, step);
+        check('after the window shrinks the canvas still shows the screen, sharp', !canvas2, canvas2);
+        await page.keyboard.press('F11');
+        const full = await page.waitForFunction(() => document.fullscreenElement !== null, null,
+            {timeout: 5000}).then(() => true, () => false);
+        check('F11 puts the page in full screen', full);
+        await page.keyboard.press('F11');
+        await page.setViewportSize({width: 1024, height: 768});
+      }
+      if (step.name === 'quit') {
+        const prevented = await page.evaluate((keys) => {
+          window.__prevented = {};
+          window.addEventListener('keydown', (e) => { window.__prevented[e.key] = e.defaultPrevented; });
+          return keys;
+        }, kProgramKeys);
+        for (const key of prevented) await page.keyboard.press(key === ' ' ? 'Space' : key);
+        const seen = await page.evaluate(() => window.__prevented);
+        const kept = kProgramKeys.filter((k) => seen[k] !== true);
+        check('F1, F10, arrows, Tab, Backspace and space go to the program, not the browser',
+              !kept.length, 'the browser got ' + kept.join(' '));
+        const still = await settle(page, step);
+        check('the quit question takes no key but O and N', !still.length, still.join(', '));
+        const [download] = await Promise.all([page.waitForEvent('download'), page.click('#screenshot')]);
+        const file = join(work, 'download.png');
+        await download.saveAs(file);
+        const saved = readPng(readFileSync(file));
+        let wrong = saved.width === step.picture.width && saved.height === step.picture.height ? 0 : -1;
+        for (let y = 0; wrong >= 0 && y < saved.height; y++) {
+          const sy = Math.floor((2 * (y - 16) + 1) * 200 / 960);
+          if (sy >= 0 && sy < 200 && step.masked.has(Math.floor(sy / 8))) continue;
+          for (let x = 0; x < saved.width; x++) if (saved.at(x, y) !== step.picture.at(x, y)) wrong++;
+        }
+        check('the screenshot button saves the runner\'s picture of the screen (672 x 512)',
+              wrong === 0 && /^verdanis-\d{4}-\d\d-\d\d-\d{6}\.png$/.test(download.suggestedFilename()),
+              `${saved.width} x ${saved.height}, ${wrong} pixels differ, ${download.suggestedFilename()}`);
+        const [again] = await Promise.all([
+          page.waitForEvent('download', {timeout: 5000}).catch(() => null),
+          page.keyboard.press('Control+F5'),
+        ]);
+        check('Ctrl+F5 saves a screenshot too', again !== null);
+      }
+    }
+
+    await page.keyboard.press('o');
+    const ended = await page.waitForFunction(() => window.verdanis.phase === 'ended', null,
+        {timeout: kSettleLimitMs}).then(() => true, () => false);
+    check('key O of the quit question ends the program with status 0',
+          ended && await page.evaluate(() => window.verdanis.exitStatus) === 0);
+    check('the page says the program has ended',
+          await page.isVisible('#notice') && (await page.textContent('#notice')).includes('terminé'));
+    const errors = problems.concat(await page.evaluate(() => window.verdanis.errors));
+    check('no page error, console error or failed request', !errors.length, errors.join('; '));
+  } finally {
+    await browser.close();
+    server.close();
+    rmSync(work, {recursive: true, force: true});
+  }
+}
+
+try {
+  await main();
+} catch (e) {
+  check('the walk ran to its end', false, e.message.split('\n')[0]);
+}
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
