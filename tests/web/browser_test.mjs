@@ -27,6 +27,11 @@ const kWalk = [
   {name: 'menu', keys: [], settle: 2.0},
   {name: 'menu-down', keys: ['ArrowDown'], settle: 0.6},
   {name: 'menu-down-down', keys: ['ArrowDown'], settle: 0.6},
+  {name: 'plant-parts', keys: ['Enter'], settle: 2.0},
+  {name: 'glossary', keys: ['F1'], settle: 2.0},
+  {name: 'glossary-closed', keys: ['Escape'], settle: 2.0},
+  {name: 'root-functions', keys: ['s'], settle: 2.0},
+  {name: 'after-roots', keys: [' '], settle: 3.0},
   {name: 'menu-up-up', keys: ['ArrowUp', 'ArrowUp'], settle: 0.8},
   {name: 'quit', keys: ['Escape'], settle: 0.6},
   {name: 'quit-no', keys: ['n'], settle: 1.5},
@@ -212,7 +217,16 @@ async function main() {
         null, {timeout: kSettleLimitMs}).then(() => true, () => false);
     check('a tone starts and plays to its end after the first key', sounded);
 
+    let endedBefore = 0;
     for (const step of steps) {
+      if (step.name === 'menu-up-up') {
+        // The menu has been silent for a while: the audio clock rests, and the click of the
+        // next key must still be heard.
+        const rested = await page.waitForFunction(() => window.verdanis.audio() === 'resting',
+            null, {timeout: kSettleLimitMs}).then(() => true, () => false);
+        check('the audio clock rests while nothing sounds', rested);
+        endedBefore = await page.evaluate(() => window.verdanis.tonesEnded);
+      }
       for (const key of step.keys) await page.keyboard.press(key);
       const diff = await settle(page, step);
       check(`${step.name}: the screen's cells are the headless runner's`, !diff.length,
@@ -227,6 +241,11 @@ async function main() {
               `${got}, not ${want}`);
       }
 
+      if (step.name === 'menu-up-up') {
+        const heard = await page.waitForFunction((n) => window.verdanis.tonesEnded > n,
+            endedBefore, {timeout: kSettleLimitMs}).then(() => true, () => false);
+        check('after the rest a tone plays to its end again', heard);
+      }
       if (step.name === 'menu') {
         const size = await page.evaluate(() => {
           const c = document.getElementById('screen');

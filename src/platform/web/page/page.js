@@ -381,6 +381,9 @@
   document.getElementById('fullscreen').addEventListener('click', toggleFullscreen);
   document.getElementById('screenshot').addEventListener('click', screenshot);
 
+  // What the audio clock is doing: none, running, resting (paused by the page), suspended, closed.
+  status.audio = () => (!audio ? 'none' : resting ? 'resting' : audio.state);
+
   // The raw screen, as the headless runner's shots hold it: text, or a PBM in base64.
   status.screenDump = () => {
     if (!program) return null;
