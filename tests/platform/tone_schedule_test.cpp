@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -44,6 +45,16 @@ void expect_changes(const std::vector<ToneChange>& got, const std::vector<Expect
   }
 }
 
+// The changes as they finally hold: a Stop followed by another for the same tone was moved on.
+std::vector<ToneChange> final_changes(const std::vector<ToneChange>& changes) {
+  std::vector<ToneChange> out;
+  for (const ToneChange& c : changes) {
+    if (c.kind == Stop && !out.empty() && out.back().kind == Stop) out.pop_back();
+    out.push_back(c);
+  }
+  return out;
+}
+
 // Pumps every `step` seconds from `from` until the queue is empty and the run has ended.
 std::vector<ToneChange> play_out(ToneSchedule& s, SoundQueue& q, double from, double step) {
   std::vector<ToneChange> out;
@@ -76,24 +87,31 @@ TEST(ToneSchedule, PlaysTheQueueOnTheTimersUnitClock) {
     for (const SoundEntry& e : c.queued)
       queue.push(e);
     ToneSchedule schedule(kAhead, kHighest);
-    expect_changes(play_out(schedule, queue, 7.0, 0.02), c.changes, 7.0);
+    expect_changes(final_changes(play_out(schedule, queue, 7.0, 0.02)), c.changes, 7.0);
   }
 }
 
-TEST(ToneSchedule, TakesFromTheQueueOnlyWhatSoundsSoon) {
+TEST(ToneSchedule, TakesFromTheQueueOnlyWhatSoundsSoonAndStopsWhereThatEnds) {
   SoundQueue queue;
   queue.push(note(440, 1000));  // about 2.6 s
   ToneSchedule schedule(kAhead, kHighest);
   std::vector<ToneChange> out;
-  for (const double now : {0.0, 0.5, 1.0, 2.0}) {
+  for (int step = 0; step <= 100; ++step) {  // a pump every 20 ms for 2 s, always in time
+    const double now = step * 0.02;
     schedule.pump(queue, now, out);
     // Whole units up to the end of the look-ahead.
     const auto taken = static_cast<uint64_t>(std::ceil((now + kAhead) / kUnitSeconds - 1e-9));
     EXPECT_EQ(queue.units_left(), 1000 - taken) << now;
     EXPECT_TRUE(schedule.running());
     EXPECT_NEAR(schedule.refill_at(), taken * kUnitSeconds - kAhead / 2, 1e-9) << now;
+    // Were the thread never to wake again, the tone would end there.
+    ASSERT_EQ(out.back().kind, Stop);
+    EXPECT_NEAR(out.back().at, taken * kUnitSeconds, 1e-9) << now;
   }
-  expect_changes(out, {{Start, 440, 0}});  // still sounding: its end is not known yet
+  EXPECT_EQ(out.front().kind, Start);
+  EXPECT_EQ(
+      std::count_if(out.begin(), out.end(), [](const ToneChange& c) { return c.kind == Start; }),
+      1);
 }
 
 TEST(ToneSchedule, ANewRunWaitsForTheLastOneToBeHeard) {
@@ -107,11 +125,12 @@ TEST(ToneSchedule, ANewRunWaitsForTheLastOneToBeHeard) {
   // Queued while the first is still to be heard (the queue emptied ahead of the sound).
   queue.push(note(880, 5));
   schedule.pump(queue, 1.001, out);
-  expect_changes(out, {{Start, 440, 0}, {Stop, 0, 5}, {Start, 880, 5}, {Stop, 0, 10}}, 1.0);
+  expect_changes(final_changes(out),
+                 {{Start, 440, 0}, {Stop, 0, 5}, {Start, 880, 5}, {Stop, 0, 10}}, 1.0);
   // Queued after that: from the moment it comes.
   queue.push(note(660, 2));
   schedule.pump(queue, 2.0, out);
-  EXPECT_NEAR(out.at(4).at, 2.0, 1e-12);
+  EXPECT_NEAR(final_changes(out).at(4).at, 2.0, 1e-12);
 }
 
 TEST(ToneSchedule, AfterALateWakeTheTimeMissedIsTakenUnheard) {
@@ -123,19 +142,40 @@ TEST(ToneSchedule, AfterALateWakeTheTimeMissedIsTakenUnheard) {
   std::vector<ToneChange> out;
   schedule.pump(queue, 0.0, out);
   schedule.pump(queue, 0.6, out);  // the thread slept through the change of pitch
-  ASSERT_EQ(out.size(), 3u);
-  EXPECT_EQ(out[1].kind, Stop);
-  EXPECT_NEAR(out[1].at, 20 * kUnitSeconds, 1e-9);
-  EXPECT_EQ(out[2].kind, Start);
-  EXPECT_EQ(out[2].frequency, 880);
-  EXPECT_NEAR(out[2].at, 0.6, 1e-12);  // heard from now on, not in the past
+  const std::vector<ToneChange> changes = final_changes(out);
+  ASSERT_EQ(changes.size(), 4u);
+  // The first tone ended where the first pump's share ended: nothing carried it on.
+  EXPECT_EQ(changes[1].kind, Stop);
+  EXPECT_NEAR(changes[1].at, std::ceil(kAhead / kUnitSeconds) * kUnitSeconds, 1e-9);
+  EXPECT_EQ(changes[2].kind, Start);
+  EXPECT_EQ(changes[2].frequency, 880);
+  EXPECT_NEAR(changes[2].at, 0.6, 1e-12);  // heard from now on, not in the past
   // The queue kept its timing: everything up to the look-ahead has gone.
   const auto taken = static_cast<uint64_t>(std::ceil((0.6 + kAhead) / kUnitSeconds - 1e-9));
   EXPECT_EQ(queue.units_left(), 520 - taken);
   // A whole tone missed is never started.
   schedule.pump(queue, 5.0, out);
-  for (size_t i = 3; i < out.size(); ++i)
-    EXPECT_NE(out[i].frequency, 660);
+  for (const ToneChange& c : out)
+    EXPECT_NE(c.frequency, 660);
+}
+
+TEST(ToneSchedule, ANoteWhoseToneHasStoppedOnALateWakeStartsAgain) {
+  SoundQueue queue;
+  queue.push(note(440, 1000));
+  ToneSchedule schedule(kAhead, kHighest);
+  std::vector<ToneChange> out;
+  schedule.pump(queue, 0.0, out);   // the tone stops at 0.04 s unless carried on
+  schedule.pump(queue, 0.03, out);  // in time: carried on, no new start
+  EXPECT_EQ(
+      std::count_if(out.begin(), out.end(), [](const ToneChange& c) { return c.kind == Start; }),
+      1);
+  const double due = out.back().at;
+  schedule.pump(queue, due + 0.2, out);  // too late: the tone has stopped, it starts again
+  const std::vector<ToneChange> changes = final_changes(out);
+  ASSERT_EQ(changes.size(), 4u);
+  EXPECT_EQ(changes[2].kind, Start);
+  EXPECT_EQ(changes[2].frequency, 440);
+  EXPECT_NEAR(changes[2].at, due + 0.2, 1e-12);
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ const kWalk = [
   {name: 'quit-no', keys: ['n'], settle: 1.5},
   {name: 'quit-again', keys: ['Escape'], settle: 0.6},
 ];
-const kLaterSeconds = 0.7;  // a second shot this much later shows what moves by itself
+const kLaterSeconds = 0.7;
+const kUnitSeconds = 3072 / 1193180;  // one unit of the sound queue  // a second shot this much later shows what moves by itself
 const kSettleLimitMs = 15000;  // a screen that has not come by then never will
 
 // Keys the program reads that the browser would otherwise act on.
@@ -80,7 +81,7 @@ function headlessShots(work) {
   }
   writeFileSync(join(work, 'walk.txt'), lines.join('\n') + '\n');
   execFileSync(program, ['--headless', '--script', join(work, 'walk.txt'), '--shots', work,
-                         '--data', data]);
+                         '--data', data, '--trace', join(work, 'trace.txt')]);
   const shot = (name) => {
     try {
       return {kind: 'text', dump: readFileSync(join(work, name + '.txt'), 'utf8')};
@@ -89,7 +90,7 @@ function headlessShots(work) {
     }
   };
   let before = new Set();
-  return kWalk.map((step) => {
+  const shots = kWalk.map((step) => {
     const now = shot(step.name);
     const moving = movingBands(now, shot(step.name + '.later'));
     // What moved until the key came may have stopped anywhere.
@@ -98,6 +99,11 @@ function headlessShots(work) {
     return {...step, ...now, masked,
             picture: readPng(readFileSync(join(work, step.name + '.png')))};
   });
+  // The notes the program queued first, as frequency and length in seconds.
+  const notes = readFileSync(join(work, 'trace.txt'), 'utf8').split('\n')
+      .map((line) => line.match(/^\S+ sound note (\d+) (\d+)$/)).filter(Boolean)
+      .map((m) => [Number(m[1]), Number(m[2]) * kUnitSeconds]);
+  return {shots, notes};
 }
 
 // ---- comparing screens: in bands of one text row (8 pixel rows), leaving out the bands that
@@ -201,7 +207,7 @@ async function main() {
   const server = await serve(site);
   const browser = await chromium.launch(launchOptions(browserPath));
   try {
-    const steps = headlessShots(work);
+    const {shots: steps, notes} = headlessShots(work);
     const page = await browser.newPage({viewport: {width: 1024, height: 768}, acceptDownloads: true});
     const problems = [];
     page.on('pageerror', (e) => problems.push('page error: ' + e.message));
@@ -220,6 +226,16 @@ async function main() {
         () => window.verdanis.tonesStarted > 0 && window.verdanis.tonesEnded > 0,
         null, {timeout: kSettleLimitMs}).then(() => true, () => false);
     check('a tone starts and plays to its end after the first key', sounded);
+    // The first notes, distinct pitches, are heard as the runner queued them: pitch and length.
+    const first = notes.slice(0, 5);
+    await page.waitForFunction((n) => window.verdanis.tones.filter((t) => t[2] !== null).length >= n,
+        first.length, {timeout: kSettleLimitMs}).catch(() => {});
+    const heard = await page.evaluate(() => window.verdanis.tones.map((t) => [t[0], t[2] - t[1]]));
+    const wrongNotes = first.filter(([f, s], i) =>
+        !heard[i] || heard[i][0] !== f || Math.abs(heard[i][1] - s) > 1e-6);
+    check('the first notes sound at the runner\'s pitches for their lengths in units',
+          first.length === 5 && !wrongNotes.length,
+          `queued ${JSON.stringify(first)}, heard ${JSON.stringify(heard.slice(0, 5))}`);
 
     let endedBefore = 0;
     for (const step of steps) {

@@ -49,13 +49,21 @@ void ToneSchedule::pump(ToneFeed& feed, double now, std::vector<ToneChange>& out
     clock_done_ += static_cast<int64_t>(slice.units) * kTimerClocksPerUnit;
     sound(slice.frequency, from, time_of(clock_done_), now, out);
   }
+  // The tone still sounding stops where what was taken ends, unless a later pump carries it on:
+  // a thread that wakes late leaves silence, never a held note.
+  if (tone_open_ && open_until_ != stop_given_) {
+    out.push_back({ToneChange::Kind::Stop, 0, open_until_});
+    stop_given_ = open_until_;
+  }
 }
 
 void ToneSchedule::sound(int frequency, double from, double until, double now,
                          std::vector<ToneChange>& out) {
   const bool audible = frequency > 0 && frequency < highest_;
-  // Joined slices of one pitch are one tone, as the speaker plays them.
-  if (audible && tone_open_ && open_frequency_ == frequency && open_until_ == from) {
+  // Joined slices of one pitch are one tone, as the speaker plays them, unless the tone is
+  // about to stop (or has stopped) where it was last due to.
+  if (audible && tone_open_ && open_frequency_ == frequency && open_until_ == from &&
+      (stop_given_ != from || from > now + ahead_ / 8)) {
     open_until_ = until;
     return;
   }
@@ -65,11 +73,12 @@ void ToneSchedule::sound(int frequency, double from, double until, double now,
   tone_open_ = true;
   open_frequency_ = frequency;
   open_until_ = until;
+  stop_given_ = -1.0;
 }
 
 void ToneSchedule::close_tone(std::vector<ToneChange>& out) {
   if (!tone_open_) return;
-  out.push_back({ToneChange::Kind::Stop, 0, open_until_});
+  if (open_until_ != stop_given_) out.push_back({ToneChange::Kind::Stop, 0, open_until_});
   tone_open_ = false;
 }
 

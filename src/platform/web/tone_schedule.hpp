@@ -11,7 +11,8 @@
 
 namespace verdanis::platform {
 
-// One change of what the speaker plays, in seconds on the audio clock.
+// One change of what the speaker plays, in seconds on the audio clock. A Stop applies to the
+// tone last started; a later Stop for the same tone replaces it (the tone was carried on).
 struct ToneChange {
   enum class Kind : uint8_t { Start, Stop };
   Kind kind = Kind::Start;
@@ -51,6 +52,7 @@ class ToneSchedule {
   bool tone_open_ = false;  // a Start without its Stop yet
   int open_frequency_ = 0;
   double open_until_ = 0.0;
+  double stop_given_ = -1.0;  // the Stop last handed over for the open tone
 };
 
 }  // namespace verdanis::platform

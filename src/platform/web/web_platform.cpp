@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/render.hpp"
 #include "platform/screen_dump.hpp"
@@ -111,9 +112,12 @@ void WebPlatform::take_page_keys() {
   }
 }
 
+// Keys reach the page only while the program waits, so they are taken after each yield; while
+// the program runs, only the sound may need handing over.
 std::optional<KeyEvent> WebPlatform::next_key() {
-  if (emscripten_get_now() - last_yield_ms_ >= kLongestRunMs) yield_to_page(0);
-  take_page_keys();
+  const double now = emscripten_get_now();
+  if (now >= refill_ms_) pump_sound();
+  if (now - last_yield_ms_ >= kLongestRunMs) yield_to_page(0);
   if (keys_.empty()) return std::nullopt;
   const KeyEvent key = keys_.front();
   keys_.pop_front();
@@ -124,16 +128,11 @@ void WebPlatform::wait_for_key(int64_t timeout_ms) {
   const double deadline =
       emscripten_get_now() + static_cast<double>(std::max<int64_t>(timeout_ms, 0));
   for (;;) {
-    take_page_keys();
     pump_sound();
     if (!keys_.empty()) return;
     const double now = emscripten_get_now();
     if (now >= deadline) return;
-    double wake = deadline;
-    if (schedule_.running()) {
-      const double audio_now = audio_clock_ ? page_audio_time() : now / 1000.0;
-      wake = std::min(wake, now + (schedule_.refill_at() - audio_now) * 1000.0);
-    }
+    const double wake = std::min(deadline, refill_ms_);
     yield_to_page(static_cast<int>(std::clamp(std::ceil(wake - now), 0.0, 86'400'000.0)));
   }
 }
@@ -142,6 +141,7 @@ void WebPlatform::yield_to_page(int ms) {
   present();
   page_sleep(ms);
   last_yield_ms_ = emscripten_get_now();
+  take_page_keys();
 }
 
 void WebPlatform::present() {
@@ -206,7 +206,11 @@ void WebPlatform::pump_sound() {
     schedule_ = ToneSchedule(kSoundAheadSeconds, highest_frequency());
     audio_clock_ = audio_clock;
   }
-  schedule_.pump(*feed_, audio_clock ? audio_now : emscripten_get_now() / 1000.0, changes_);
+  const double now_ms = emscripten_get_now();
+  const double now = audio_clock ? audio_now : now_ms / 1000.0;
+  schedule_.pump(*feed_, now, changes_);
+  refill_ms_ = schedule_.running() ? now_ms + (schedule_.refill_at() - now) * 1000.0
+                                   : std::numeric_limits<double>::infinity();
   if (!audio_clock) return;
   for (const ToneChange& c : changes_) {
     if (c.kind == ToneChange::Kind::Start) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,7 +66,10 @@ class WebPlatform final : public Platform {
   const DataFiles& files_;
   ToneFeed* feed_ = nullptr;
   ToneSchedule schedule_;
-  bool audio_clock_ = false;  // the tones run on the page's audio clock, not the page's timer
+  bool audio_clock_ = false;
+  // When the tones handed over run out (the page's timer, ms); infinite while none sound.
+  double refill_ms_ = std::numeric_limits<double>::infinity();  // the tones run on the page's audio
+                                                                // clock, not the page's timer
   std::vector<ToneChange> changes_;
 };
 

@@ -37,6 +37,7 @@
     exitStatus: null,
     errors: [],
     filesFound: 0,
+    tones: [],  // the first tones played: [frequency, start, stop] on the audio clock
   };
   window.verdanis = status;
 
@@ -45,6 +46,7 @@
   let audio = null;
   let output = null;  // the gain node every tone goes through
   let openTone = null;
+  let openToneEntry = null;  // its entry in status.tones
   let sounding = 0;       // tones started and not yet ended
   let resting = false;    // the audio clock is paused by the page, not by the browser
   let restTimer = null;
@@ -199,14 +201,17 @@
         restWhenSilent();
       };
       tone.start(at);
+      openToneEntry = status.tones.length < 64 ? [frequency, at, null] : null;
+      if (openToneEntry) status.tones.push(openToneEntry);
       sounding += 1;
       status.tonesStarted += 1;
       openTone = tone;
     },
+    // The tone last started stops at `at`; a later call for it moves its end.
     toneStop(at) {
       if (!openTone) return;
       openTone.stop(Math.max(at, 0));
-      openTone = null;
+      if (openToneEntry) openToneEntry[2] = at;
     },
     savePng(pixels, width, height, name) {
       const picture = document.createElement('canvas');
