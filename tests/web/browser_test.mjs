@@ -22,13 +22,17 @@ const kScriptKeys = {
 };
 
 // After the start (a key the page keeps for itself), each step's keys lead to its screen.
-// The opening and the title, where they exist, come before the menu.
+// The opening and the title, where they exist, come before the menu. A screen that drops
+// what is typed while it draws gets one key a step, so that the page and the runner agree
+// whatever the time between two keys.
 const kWalk = [
   {name: 'menu', keys: [], settle: 2.0},
   {name: 'menu-down', keys: ['ArrowDown'], settle: 0.6},
   {name: 'menu-down-down', keys: ['ArrowDown'], settle: 0.6},
   {name: 'plant-parts', keys: ['Enter'], settle: 2.0},
   {name: 'glossary', keys: ['F1'], settle: 2.0},
+  {name: 'glossary-coiffe', keys: ['ArrowDown'], settle: 1.0},
+  {name: 'glossary-collet', keys: ['ArrowDown'], settle: 1.0},
   {name: 'glossary-closed', keys: ['Escape'], settle: 2.0},
   {name: 'root-functions', keys: ['s'], settle: 2.0},
   {name: 'root-forms', keys: [' '], settle: 3.0},
