@@ -2,7 +2,7 @@
 //   - the program's size (.wasm + .js, before compression);
 //   - the time from navigation to the program's first screen, the start key pressed as soon
 //     as the page listens: for a page never loaded before in the running browser (empty
-//     cache), and loaded again in a new tab (median of 10);
+//     cache), and loaded again in a new tab and in the same tab (medians of 10);
 //   - the browser's CPU time over 10 s at two waiting screens (the main menu, whose help line
 //     scrolls, and the quit question, which shows nothing moving), in % of one core, from the
 //     browser's own count per process (all of its processes, and the page's renderer alone);
@@ -34,7 +34,8 @@ async function firstScreen(page) {
   await page.goto(url, {waitUntil: 'domcontentloaded'});
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => window.verdanis.firstFrameAt !== null);
-  return page.evaluate(() => ({ready: window.verdanis.readyAt, first: window.verdanis.firstFrameAt}));
+  return page.evaluate(() => ({ready: window.verdanis.readyAt, started: window.verdanis.startedAt,
+                               first: window.verdanis.firstFrameAt}));
 }
 
 {
@@ -42,13 +43,20 @@ async function firstScreen(page) {
   await (await browser.newPage()).goto('about:blank');
   const context = await browser.newContext();
   const cold = await firstScreen(await context.newPage());
-  const warm = [];
-  for (let i = 0; i < 10; i++) warm.push(await firstScreen(await context.newPage()));
-  warm.sort((a, b) => a.first - b.first);
-  const median = warm[5];
-  console.log(`first screen: ${cold.first.toFixed(0)} ms after navigation on a first visit ` +
-              `(ready to start at ${cold.ready.toFixed(0)} ms); ${median.first.toFixed(0)} ms ` +
-              `loaded again (median of 10; ready at ${median.ready.toFixed(0)} ms)`);
+  const median = async (open) => {
+    const times = [];
+    for (let i = 0; i < 10; i++) times.push(await firstScreen(await open()));
+    times.sort((a, b) => a.first - b.first);
+    const t = times[5];
+    return `${t.first.toFixed(0)} ms (ready at ${t.ready.toFixed(0)}, started at ` +
+           `${t.started.toFixed(0)})`;
+  };
+  const newTab = await median(() => context.newPage());
+  const tab = await context.newPage();
+  const sameTab = await median(async () => tab);
+  console.log(`first screen after navigation: ${cold.first.toFixed(0)} ms on a first visit ` +
+              `(ready to start at ${cold.ready.toFixed(0)} ms); again in a new tab ${newTab}, ` +
+              `in the same tab ${sameTab} (medians of 10)`);
   await context.close();
 }
 

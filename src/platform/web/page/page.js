@@ -30,6 +30,7 @@
   const status = {
     phase: 'loading',  // loading, ready, running, ended, failed
     readyAt: null,       // ms after navigation: the program can start
+    startedAt: null,     // ms after navigation: it started
     firstFrameAt: null,  // ms after navigation: its first screen was drawn
     frames: 0,
     tonesStarted: 0,
@@ -252,6 +253,7 @@
   function start() {
     if (status.phase !== 'ready' || !startWanted) return;
     status.phase = 'running';
+    status.startedAt = performance.now();
     say('');
     try {
       program.callMain([]);
