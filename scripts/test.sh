@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds VERDANIS and runs every test twice: in a normal build with warnings as errors, and in a
-# build under AddressSanitizer and UndefinedBehaviorSanitizer. Installs what is missing first.
+# build under AddressSanitizer and UndefinedBehaviorSanitizer; between them, the browser test.
+# Installs what is missing first (emscripten, chromium and playwright-core included).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -15,16 +16,9 @@ run() {  # run NAME CMAKE-ARGS...
 }
 
 run check -DCMAKE_BUILD_TYPE=Release
-# The browser version, where emscripten and chromium are installed (CI installs them): the
-# console and screens must compile with its compiler, and its page must show what the headless
-# runner shows.
-if [ -n "${CI:-}" ]; then scripts/install-web-deps.sh test; fi
-if command -v em++ >/dev/null; then scripts/check-portable.sh build/check; fi
-if command -v em++ >/dev/null && command -v chromium >/dev/null; then
-  scripts/test-web.sh build/check/verdanis
-else
-  echo "=== browser test skipped: emscripten or chromium missing (scripts/install-web-deps.sh test)"
-fi
+# The browser version: the same program compiled with emscripten, its page driven in headless
+# Chromium and compared screen by screen with the headless runner.
+scripts/test-web.sh build/check/verdanis
 
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run sanitize -DCMAKE_BUILD_TYPE=Debug -DVERDANIS_SANITIZE=ON

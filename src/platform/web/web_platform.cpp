@@ -99,10 +99,6 @@ LocalTime WebPlatform::local_time() {
   return {fields[0], fields[1], fields[2], fields[3]};
 }
 
-int64_t WebPlatform::monotonic_ms() {
-  return static_cast<int64_t>(emscripten_get_now());
-}
-
 void WebPlatform::take_page_keys() {
   char value[kKeyValueBytes];
   for (int repeat; (repeat = page_take_key(value, sizeof value)) >= 0;) {

@@ -30,7 +30,6 @@ class WebPlatform final : public Platform {
   void attach_frame(const Frame& frame) override { frame_ = &frame; }
   void frame_changed() override {}
   LocalTime local_time() override;
-  int64_t monotonic_ms() override;
   std::optional<KeyEvent> next_key() override;
   void wait_for_key(int64_t timeout_ms) override;
   void attach_tone_feed(ToneFeed& feed) override;
