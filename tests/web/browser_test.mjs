@@ -21,12 +21,13 @@ const kScriptKeys = {
   Enter: 'Enter', F1: 'F1', F10: 'F10', ' ': 'Space',
 };
 
-// After the start (a key the page keeps for itself), each step's keys lead to its screen.
-// The opening and the title, where they exist, come before the menu. A screen that drops
-// what is typed while it draws gets one key a step, so that the page and the runner agree
-// whatever the time between two keys.
+// After the start (a key the page keeps for itself), each step's keys lead to its screen. A
+// screen that drops what is typed while it draws gets one key a step, so that the page and the
+// runner agree whatever the time between two keys.
 const kWalk = [
-  {name: 'menu', keys: [], settle: 2.0},
+  {name: 'opening', keys: [], settle: 2.0},
+  {name: 'title', keys: [' '], settle: 3.0},
+  {name: 'menu', keys: [' '], settle: 2.0},
   {name: 'menu-down', keys: ['ArrowDown'], settle: 0.6},
   {name: 'menu-down-down', keys: ['ArrowDown'], settle: 0.6},
   {name: 'plant-parts', keys: ['Enter'], settle: 2.0},
@@ -41,13 +42,33 @@ const kWalk = [
   {name: 'definition-closed', keys: [' '], settle: 2.0},
   {name: 'menu-after-roots', keys: ['Escape'], settle: 3.0},
   {name: 'menu-up-up', keys: ['ArrowUp', 'ArrowUp'], settle: 0.8},
+  // The bean (the first choice, two down from the third): its first picture, the microscope
+  // view (the cursor three icons right), the clock window over it, the labelled diagram, the
+  // next picture, then back to the menu.
+  {name: 'bean', keys: ['ArrowDown', 'ArrowDown', 'Enter'], settle: 2.0},
+  {name: 'bean-microscope', keys: ['ArrowRight', 'ArrowRight', 'ArrowRight', 'Enter'], settle: 2.0},
+  // Shot as its second hand moves, which leaves the hand out of the comparison.
+  {name: 'clock', keys: ['F10'], settle: 1.2},
+  {name: 'clock-closed', keys: [' '], settle: 1.0},
+  {name: 'bean-diagram', keys: ['ArrowLeft', 'ArrowLeft', 'Enter'], settle: 2.0},
+  {name: 'bean-2', keys: ['ArrowLeft', 'Enter'], settle: 2.0},
+  {name: 'menu-after-bean', keys: ['ArrowLeft', 'Enter'], settle: 2.0},
+  // The pea, from the second choice of the menu.
+  {name: 'pea', keys: ['ArrowDown', 'Enter'], settle: 2.0},
+  {name: 'pea-diagram', keys: ['ArrowRight', 'Enter'], settle: 2.0},
+  {name: 'menu-after-pea', keys: ['ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowRight', 'Enter'],
+   settle: 2.0},
   {name: 'quit', keys: ['Escape'], settle: 0.6},
   {name: 'quit-no', keys: ['n'], settle: 1.5},
   {name: 'quit-again', keys: ['Escape'], settle: 0.6},
 ];
+// A second shot this much later shows what moves by itself.
 const kLaterSeconds = 0.7;
-const kUnitSeconds = 3072 / 1193180;  // one unit of the sound queue  // a second shot this much later shows what moves by itself
+const kUnitSeconds = 3072 / 1193180;  // one unit of the sound queue
 const kSettleLimitMs = 15000;  // a screen that has not come by then never will
+// The runner's local time at its start; the page's is set to the runner's before the clock
+// window opens, so that both show the same date and hands.
+const kRunnerStart = '2000-01-01 09:00:00';
 
 // Keys the program reads that the browser would otherwise act on.
 const kProgramKeys = ['F1', 'F10', 'ArrowDown', 'Tab', 'Backspace', ' '];
@@ -85,7 +106,8 @@ function headlessShots(work) {
   }
   writeFileSync(join(work, 'walk.txt'), lines.join('\n') + '\n');
   execFileSync(program, ['--headless', '--script', join(work, 'walk.txt'), '--shots', work,
-                         '--data', data, '--trace', join(work, 'trace.txt')]);
+                         '--data', data, '--trace', join(work, 'trace.txt'),
+                         '--start', kRunnerStart]);
   const shot = (name) => {
     try {
       return {kind: 'text', dump: readFileSync(join(work, name + '.txt'), 'utf8')};
@@ -94,13 +116,16 @@ function headlessShots(work) {
     }
   };
   let before = new Set();
+  let runnerTime = 0;  // seconds since the start when the step's keys are pressed
   const shots = kWalk.map((step) => {
     const now = shot(step.name);
     const moving = movingBands(now, shot(step.name + '.later'));
     // What moved until the key came may have stopped anywhere.
     const masked = new Set([...moving, ...before]);
     before = moving;
-    return {...step, ...now, masked,
+    const at = runnerTime;
+    runnerTime += step.settle + kLaterSeconds;
+    return {...step, ...now, masked, runnerTime: at,
             picture: readPng(readFileSync(join(work, step.name + '.png')))};
   });
   // The notes the program queued first, as frequency and length in seconds.
@@ -213,6 +238,19 @@ async function main() {
   try {
     const {shots: steps, notes} = headlessShots(work);
     const page = await browser.newPage({viewport: {width: 1024, height: 768}, acceptDownloads: true});
+    await page.addInitScript(() => {
+      // The page's local time, set by the test, runs on at the real pace.
+      const RealDate = Date;
+      let offset = 0;
+      window.setLocalTimeForTest = (ms) => { offset = ms - RealDate.now(); };
+      globalThis.Date = class extends RealDate {
+        constructor(...args) {
+          if (args.length) super(...args);
+          else super(RealDate.now() + offset);
+        }
+        static now() { return RealDate.now() + offset; }
+      };
+    });
     const problems = [];
     page.on('pageerror', (e) => problems.push('page error: ' + e.message));
     page.on('console', (m) => { if (m.type() === 'error') problems.push('console: ' + m.text()); });
@@ -232,11 +270,22 @@ async function main() {
     check('a tone starts and plays to its end after the first key', sounded);
     // The first notes, distinct pitches, are heard as the runner queued them: pitch and length.
     const first = notes.slice(0, 5);
-    await page.waitForFunction((n) => window.verdanis.tones.filter((t) => t[2] !== null).length >= n,
-        first.length, {timeout: kSettleLimitMs}).catch(() => {});
-    const heard = await page.evaluate(() => window.verdanis.tones.map((t) => [t[0], t[2] - t[1]]));
-    const wrongNotes = first.filter(([f, s], i) =>
-        !heard[i] || heard[i][0] !== f || Math.abs(heard[i][1] - s) > 1e-6);
+    // They have all been heard once a tone of another pitch than the last of them has started.
+    await page.waitForFunction((n) => {
+      const tones = window.verdanis.tones;
+      let notes = 0;
+      tones.forEach((t, i) => { if (i === 0 || t[0] !== tones[i - 1][0]) notes += 1; });
+      return notes > n;
+    }, first.length, {timeout: kSettleLimitMs}).catch(() => {});
+    // A tone carried on by a new oscillator from the very end of the last one is heard as one.
+    const heard = [];
+    for (const [frequency, from, until] of await page.evaluate(() => window.verdanis.tones)) {
+      const last = heard[heard.length - 1];
+      if (last && last.frequency === frequency && last.until === from) last.until = until;
+      else heard.push({frequency, from, until});
+    }
+    const wrongNotes = first.filter(([f, s], i) => !heard[i] || heard[i].frequency !== f ||
+        heard[i].until === null || Math.abs(heard[i].until - heard[i].from - s) > 1e-6);
     check('the first notes sound at the runner\'s pitches for their lengths in units',
           first.length === 5 && !wrongNotes.length,
           `queued ${JSON.stringify(first)}, heard ${JSON.stringify(heard.slice(0, 5))}`);
@@ -250,6 +299,12 @@ async function main() {
             null, {timeout: kSettleLimitMs}).then(() => true, () => false);
         check('the audio clock rests while nothing sounds', rested);
         endedBefore = await page.evaluate(() => window.verdanis.tonesEnded);
+      }
+      if (step.keys.includes('F10')) {
+        await page.evaluate(([start, seconds]) => {
+          const [y, mo, d, h, mi, s] = start.split(/[- :]/).map(Number);
+          window.setLocalTimeForTest(new Date(y, mo - 1, d, h, mi, s).getTime() + seconds * 1000);
+        }, [kRunnerStart, step.runnerTime]);
       }
       for (const key of step.keys) await page.keyboard.press(key);
       const diff = await settle(page, step);

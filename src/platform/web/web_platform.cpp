@@ -113,7 +113,7 @@ void WebPlatform::take_page_keys() {
 std::optional<KeyEvent> WebPlatform::next_key() {
   const double now = emscripten_get_now();
   if (now >= refill_ms_) pump_sound();
-  if (now - last_yield_ms_ >= kLongestRunMs) yield_to_page(0);
+  if (now - last_yield_ms_ >= kLongestRunMs) yield_to_page(now);
   if (keys_.empty()) return std::nullopt;
   const KeyEvent key = keys_.front();
   keys_.pop_front();
@@ -123,19 +123,18 @@ std::optional<KeyEvent> WebPlatform::next_key() {
 void WebPlatform::wait_for_key(int64_t timeout_ms) {
   const double deadline =
       emscripten_get_now() + static_cast<double>(std::max<int64_t>(timeout_ms, 0));
-  for (;;) {
-    pump_sound();
-    if (!keys_.empty()) return;
-    const double now = emscripten_get_now();
-    if (now >= deadline) return;
-    const double wake = std::min(deadline, refill_ms_);
-    yield_to_page(static_cast<int>(std::clamp(std::ceil(wake - now), 0.0, 86'400'000.0)));
-  }
+  while (keys_.empty() && emscripten_get_now() < deadline)
+    yield_to_page(deadline);
 }
 
-void WebPlatform::yield_to_page(int ms) {
+void WebPlatform::yield_to_page(double until_ms) {
+  // Drawing the screen, and the browser's painting of it after the sleep, can take a good part
+  // of the time the tones handed over last: the next ones are handed over after the drawing,
+  // and the sleep is measured from there.
   present();
-  page_sleep(ms);
+  pump_sound();
+  const double left = std::ceil(std::min(until_ms, refill_ms_) - emscripten_get_now());
+  page_sleep(static_cast<int>(std::clamp(left, 0.0, 86'400'000.0)));
   last_yield_ms_ = emscripten_get_now();
   take_page_keys();
 }

@@ -51,8 +51,9 @@ class WebPlatform final : public Platform {
   void take_page_keys();
   // Hands the tones due soon to the page's audio clock.
   void pump_sound();
-  // Gives the browser its turn for at most `ms` milliseconds (less if a key comes).
-  void yield_to_page(int ms);
+  // Shows the frame, hands over the tones due soon and gives the browser its turn until
+  // `until_ms` on the page's timer, or sooner when a key comes or more tones are due.
+  void yield_to_page(double until_ms);
 
   const Frame* frame_ = nullptr;
   uint64_t shown_revision_ = 0;
@@ -65,10 +66,9 @@ class WebPlatform final : public Platform {
   const DataFiles& files_;
   ToneFeed* feed_ = nullptr;
   ToneSchedule schedule_;
-  bool audio_clock_ = false;
+  bool audio_clock_ = false;  // the tones run on the page's audio clock, not the page's timer
   // When the tones handed over run out (the page's timer, ms); infinite while none sound.
-  double refill_ms_ = std::numeric_limits<double>::infinity();  // the tones run on the page's audio
-                                                                // clock, not the page's timer
+  double refill_ms_ = std::numeric_limits<double>::infinity();
   std::vector<ToneChange> changes_;
 };
 
