@@ -50,10 +50,9 @@ int run_encode(const std::string& png_path, const std::string& path, const Encod
     return kBadFile;
   }
   const CataloguedPicture* p = find_catalogued_picture(path);
-  GreyPicture grey = to_grey(png.image);
-  const Size drawn{grey.width, grey.height};
-  if (options.aspect) grey = shrink_rows(grey, screen_height(grey.height));
-  const Size size{grey.width, grey.height};
+  // The size is checked before any conversion: a PNG far too large is refused at once.
+  const Size drawn{png.image.width, png.image.height};
+  const Size size{drawn.width, options.aspect ? screen_height(drawn.height) : drawn.height};
 
   if (const std::optional<std::string> problem =
           size_problem(p, size, options.aspect ? std::optional<Size>(drawn) : std::nullopt)) {
@@ -76,6 +75,8 @@ int run_encode(const std::string& png_path, const std::string& path, const Encod
     return kBadFile;
   }
 
+  GreyPicture grey = to_grey(png.image);
+  if (options.aspect) grey = shrink_rows(grey, size.height);
   OneBitPicture picture = to_one_bit(grey, options.conversion);
   const bool shades_lost = !options.conversion.dither && lost_its_shades(grey, picture);
   const bool inverted = p != nullptr && p->stored_inverted();
