@@ -12,9 +12,10 @@ namespace verdanis::platform {
 namespace {
 
 constexpr int kSampleRate = 48000;
-// About 10.7 ms a buffer: short enough for the click to start on time, long enough not to
-// wake the audio thread more than needed.
-constexpr int kBufferSamples = 512;
+// About 21 ms a buffer: a click still starts about when the frame of its key shows, and the
+// audio thread wakes 47 times a second; on a screen waiting for a key its wakeups cost as much
+// CPU as the rest of the program, so smaller buffers would double the cost of waiting.
+constexpr int kBufferSamples = 1024;
 constexpr int16_t kAmplitude = 6000;  // a square wave is loud: about a fifth of full scale
 
 SDL_AudioDeviceID open_device(SDL_AudioSpec& obtained, void* self, SDL_AudioCallback callback) {
