@@ -1,11 +1,15 @@
 #include "entry/entry.hpp"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <sstream>
 
+#include "entry/data_dir_choice.hpp"
 #include "entry/options.hpp"
 #include "entry/run_program.hpp"
 #include "i18n/messages.hpp"
@@ -24,7 +28,23 @@ namespace {
 
 constexpr const char* kVersion = "verdanis 1.00 (PHYTOVERS, volume 1)";
 
-int run_headless(const Options& o) {
+// Why a script's shots cannot go into `dir`, or "" when they can.
+std::string shots_dir_refusal(const std::string& dir) {
+  switch (platform::shots_dir_problem(dir)) {
+    case platform::ShotsDirProblem::None:
+      return {};
+    case platform::ShotsDirProblem::Missing:
+      return formatted(tr("the shots folder %s does not exist"), dir.c_str());
+    case platform::ShotsDirProblem::NotAFolder:
+      return formatted(tr("the shots folder %s is not a folder"), dir.c_str());
+    case platform::ShotsDirProblem::NotWritable:
+      break;
+  }
+  return formatted(tr("cannot write into the shots folder %s: %s"), dir.c_str(),
+                   std::strerror(errno));
+}
+
+int run_headless(const Options& o, const std::string& data_dir) {
   std::string text;
   if (o.script == "-") {
     std::ostringstream in;
@@ -49,17 +69,31 @@ int run_headless(const Options& o) {
     return 2;
   }
 
+  const bool takes_shots =
+      std::any_of(commands.begin(), commands.end(), [](const platform::ScriptCommand& c) {
+        return c.kind == platform::ScriptCommand::Kind::Shot;
+      });
+  if (takes_shots) {
+    const std::string why = shots_dir_refusal(o.shots_dir);
+    if (!why.empty()) {
+      std::cerr << "verdanis: " << why << "\n";
+      return 2;
+    }
+  }
+
   platform::HeadlessPlatform p(o.start);
-  p.set_data_dir(o.data_dir);
-  std::ofstream trace;
-  if (!o.trace_file.empty()) {
-    trace.open(o.trace_file);
-    if (!trace) {
+  p.set_data_dir(data_dir);
+  std::ofstream trace_file;
+  if (o.trace_file == "-") {
+    p.set_trace([](const std::string& line) { std::cout << line << '\n'; });
+  } else if (!o.trace_file.empty()) {
+    trace_file.open(o.trace_file);
+    if (!trace_file) {
       std::cerr << "verdanis: " << formatted(tr("cannot write the trace %s"), o.trace_file.c_str())
                 << "\n";
       return 2;
     }
-    p.set_trace([&trace](const std::string& line) { trace << line << '\n'; });
+    p.set_trace([&trace_file](const std::string& line) { trace_file << line << '\n'; });
   } else {
     p.set_trace([](const std::string&) {});
   }
@@ -108,13 +142,19 @@ int run_entry(int argc, char** argv) {
     std::cout << kVersion << "\n";
     return 0;
   }
-  if (options->headless) return run_headless(*options);
+  const std::optional<std::string> data_dir =
+      choose_data_dir(options->data_dir, installed_data_dirs(), error);
+  if (!data_dir) {
+    std::cerr << "verdanis: " << error << "\n";
+    return 2;
+  }
+  if (options->headless) return run_headless(*options, *data_dir);
 #ifdef VERDANIS_WINDOW
   platform::WindowOptions window;
   window.scale = options->scale;
   window.fullscreen = options->fullscreen;
   window.mute = options->mute;
-  window.data_dir = options->data_dir;
+  window.data_dir = *data_dir;
   std::unique_ptr<platform::Platform> p = platform::open_window_platform(window, error);
   if (!p) {
     std::cerr << "verdanis: " << error << "\n";

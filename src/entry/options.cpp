@@ -38,13 +38,15 @@ std::string usage_text() {
          "  --fullscreen      start in full screen (Alt+Enter or F11 toggle it)\n"
          "  --scale N         window of 320*N x 240*N pixels (default: fits the desktop)\n"
          "  --mute            no sound\n"
-         "  --data DIR        directory of the picture files (default: the current one)\n"
+         "  --data DIR        folder of the picture files (default: the current folder\n"
+         "                    when it holds them, else the installed ones)\n"
          "\n");
   text +=
       tr("Headless runner (no window; for tests and screenshots):\n"
          "  --headless --script FILE   run the script FILE ('-' reads standard input)\n"
          "  --shots DIR       where 'shot NAME' writes its pictures (default: .)\n"
          "  --trace FILE      write one line per event: files read, sounds, errors, modes\n"
+         "                    ('-' writes to standard output)\n"
          "  --start \"YYYY-MM-DD HH:MM:SS\"   virtual date and time at start\n"
          "                    (default 2000-01-01 09:00:00)\n"
          "\n"
@@ -99,6 +101,10 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
       if (!value(o.trace_file)) return std::nullopt;
     } else if (arg == "--data") {
       if (!value(o.data_dir)) return std::nullopt;
+      if (o.data_dir.empty()) {
+        error = tr("--data needs a folder");
+        return std::nullopt;
+      }
     } else if (arg == "--start") {
       if (!value(v)) return std::nullopt;
       if (!parse_start(v, o.start)) {
@@ -119,9 +125,15 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
       return std::nullopt;
     }
   }
-  if (o.headless && o.script.empty() && !o.help && !o.version) {
-    error = tr("--headless needs --script FILE");
-    return std::nullopt;
+  if (!o.help && !o.version) {
+    if (o.headless && o.script.empty()) {
+      error = tr("--headless needs --script FILE");
+      return std::nullopt;
+    }
+    if (!o.headless && !o.script.empty()) {
+      error = tr("--script runs only without a window: add --headless");
+      return std::nullopt;
+    }
   }
   return o;
 }

@@ -16,7 +16,7 @@ struct Options {
   std::string shots_dir = ".";
   std::string trace_file;
   platform::LocalTime start{2000, 1, 1, 9LL * 3600 * 1000};
-  std::string data_dir = ".";
+  std::string data_dir;  // --data, or empty: the program looks for its pictures itself
   bool fullscreen = false;
   int scale = 0;
   bool mute = false;

@@ -1,12 +1,15 @@
 // Runs one of the built programs as a command, the way a user types it, under chosen locale
-// variables.
+// variables; and a scratch folder for what such a run reads and writes.
 #pragma once
 
+#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace verdanis::testing {
@@ -30,14 +33,40 @@ inline CommandRun run_shell(const std::string& command) {
   return run;
 }
 
+// The locale variables set to `locale` ("LANG=fr_FR.UTF-8", ...) and no other: with none, the
+// programs speak English. Put before a command.
+inline std::string only_locale(const std::string& locale = "") {
+  return "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " + locale + " ";
+}
+
 // Runs `program` (a file of the build tree) with `args`, a shell command line, under the locale
-// variables `locale` ("LANG=fr_FR.UTF-8", ...) and no other locale variable: with none, the
-// program speaks English.
+// variables `locale` and no other locale variable.
 inline CommandRun run_command(const std::string& program, const std::string& args,
                               const std::string& locale = "") {
-  return run_shell("env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " + locale + " " +
-                   std::string(VERDANIS_BINARY_DIR) + "/" + program + " " + args);
+  return run_shell(only_locale(locale) + std::string(VERDANIS_BINARY_DIR) + "/" + program + " " +
+                   args);
 }
+
+// A fresh empty folder under the system's temporary folder, removed with everything in it.
+class ScratchDir {
+ public:
+  ScratchDir() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "verdanis-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~ScratchDir() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
 
 // The lines of `text` longer than `columns` characters (UTF-8), which a terminal would wrap.
 inline std::vector<std::string> lines_wider_than(const std::string& text, size_t columns) {

@@ -1,7 +1,7 @@
 #include "platform/headless/script.hpp"
 
 #include <cstdlib>
-#include <map>
+#include <optional>
 #include <sstream>
 
 #include "i18n/messages.hpp"
@@ -12,21 +12,47 @@ namespace verdanis::platform {
 
 namespace {
 
-const std::map<std::string, KeyEvent>& named_keys() {
-  static const std::map<std::string, KeyEvent> kKeys = {
-      {"Enter", {Key::Enter}}, {"Esc", {Key::Escape}},
-      {"Up", {Key::Up}},       {"Down", {Key::Down}},
-      {"Left", {Key::Left}},   {"Right", {Key::Right}},
-      {"F1", {Key::F1}},       {"F2", {Key::F2}},
-      {"F3", {Key::F3}},       {"F4", {Key::F4}},
-      {"F5", {Key::F5}},       {"F6", {Key::F6}},
-      {"F7", {Key::F7}},       {"F8", {Key::F8}},
-      {"F9", {Key::F9}},       {"F10", {Key::F10}},
-      {"Shift", {Key::Shift}}, {"Ctrl", {Key::Control}},
-      {"Alt", {Key::Alt}},     {"Space", {Key::Character, ' '}},
-      {"Tab", {Key::Tab}},     {"Backspace", {Key::Backspace}},
-  };
-  return kKeys;
+struct NamedKey {
+  const char* name;
+  const char* alias;  // another name people use for the same key, or nullptr
+  KeyEvent key;
+};
+
+constexpr NamedKey kNamedKeys[] = {
+    {"Enter", "Return", {Key::Enter}}, {"Esc", "Escape", {Key::Escape}},
+    {"Up", nullptr, {Key::Up}},        {"Down", nullptr, {Key::Down}},
+    {"Left", nullptr, {Key::Left}},    {"Right", nullptr, {Key::Right}},
+    {"F1", nullptr, {Key::F1}},        {"F2", nullptr, {Key::F2}},
+    {"F3", nullptr, {Key::F3}},        {"F4", nullptr, {Key::F4}},
+    {"F5", nullptr, {Key::F5}},        {"F6", nullptr, {Key::F6}},
+    {"F7", nullptr, {Key::F7}},        {"F8", nullptr, {Key::F8}},
+    {"F9", nullptr, {Key::F9}},        {"F10", nullptr, {Key::F10}},
+    {"Shift", nullptr, {Key::Shift}},  {"Ctrl", "Control", {Key::Control}},
+    {"Alt", nullptr, {Key::Alt}},      {"Space", nullptr, {Key::Character, ' '}},
+    {"Tab", nullptr, {Key::Tab}},      {"Backspace", nullptr, {Key::Backspace}},
+};
+
+// A key by its name or alias, whatever the case: "esc", "ESCAPE" and "Escape" are one key.
+// A single character is not a name: it is the character typed, so "o" and "O" differ.
+std::optional<KeyEvent> named_key(const std::string& name) {
+  if (name.size() < 2) return std::nullopt;
+  for (const NamedKey& k : kNamedKeys) {
+    if (same_name_ignoring_case(name, k.name) ||
+        (k.alias != nullptr && same_name_ignoring_case(name, k.alias))) {
+      return k.key;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string key_names_list() {
+  std::string list;
+  for (const NamedKey& k : kNamedKeys) {
+    if (!list.empty()) list.push_back(' ');
+    list.append(k.name);
+    if (k.alias != nullptr) list.append("/").append(k.alias);
+  }
+  return list;
 }
 
 [[noreturn]] void fail(int line, const std::string& message) {
@@ -91,14 +117,15 @@ std::vector<ScriptCommand> parse_script(const std::string& text) {
       bool any = false;
       while (words >> name) {
         any = true;
-        const auto named = named_keys().find(name);
-        if (named != named_keys().end()) {
-          commands.push_back({ScriptCommand::Kind::Key, line, 0, named->second, {}});
+        if (const std::optional<KeyEvent> named = named_key(name)) {
+          commands.push_back({ScriptCommand::Kind::Key, line, 0, *named, {}});
         } else if (name.size() == 1 && name[0] > ' ' && name[0] < 0x7F) {
           commands.push_back(
               {ScriptCommand::Kind::Key, line, 0, {Key::Character, uint8_t(name[0])}, {}});
         } else {
-          fail(line, formatted(tr("unknown key name: %s"), name.c_str()));
+          fail(line, formatted(tr("unknown key name: %s (the keys are %s, or one printable "
+                                  "character as typed)"),
+                               name.c_str(), key_names_list().c_str()));
         }
       }
       if (!any) fail(line, tr("key needs at least one key name"));

@@ -1,7 +1,8 @@
 // The headless runner's script: one command a line.
 //   wait SECONDS      let the program run that much virtual time
 //   key NAME ...      press keys in order (Enter Esc Up Down Left Right F1..F10 Shift Ctrl Alt
-//                     Space Tab Backspace, or one printable character as typed)
+//                     Space Tab Backspace in any case, Return, Escape and Control too, or one
+//                     printable character as typed)
 //   type TEXT         type each character of TEXT
 //   shot NAME         write NAME.png and the raw screen (NAME.pbm or NAME.txt)
 // Blank lines and lines starting with '#' are ignored.

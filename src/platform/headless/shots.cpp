@@ -1,11 +1,27 @@
 #include "platform/headless/shots.hpp"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <fstream>
 
 #include "platform/host/png_write.hpp"
 #include "platform/render.hpp"
 
 namespace verdanis::platform {
+
+ShotsDirProblem shots_dir_problem(const std::string& dir) {
+  struct stat info {};
+  if (::stat(dir.c_str(), &info) != 0) return ShotsDirProblem::Missing;
+  if (!S_ISDIR(info.st_mode)) return ShotsDirProblem::NotAFolder;
+  std::string probe = dir + "/.verdanis-shot-XXXXXX";
+  const int fd = ::mkstemp(probe.data());
+  if (fd < 0) return ShotsDirProblem::NotWritable;
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return ShotsDirProblem::None;
+}
 
 bool write_shot(const std::string& dir, const std::string& name, const Frame& frame) {
   const std::string base = dir + "/" + name;

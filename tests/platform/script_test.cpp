@@ -1,0 +1,77 @@
+// The headless runner's script: the key names people write, and the errors that name the line.
+#include "platform/headless/script.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace verdanis::platform {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+
+KeyEvent only_key(const std::string& line) {
+  const std::vector<ScriptCommand> commands = parse_script(line + "\n");
+  EXPECT_EQ(commands.size(), 1u) << line;
+  if (commands.empty()) return {};
+  EXPECT_EQ(commands[0].kind, ScriptCommand::Kind::Key) << line;
+  return commands[0].key;
+}
+
+TEST(Script, KeyNamesAreReadWhateverTheirCaseAndUnderTheirUsualAliases) {
+  struct Case {
+    const char* name;
+    KeyEvent key;
+  };
+  const Case cases[] = {
+      {"Enter", {Key::Enter}},
+      {"enter", {Key::Enter}},
+      {"RETURN", {Key::Enter}},
+      {"Return", {Key::Enter}},
+      {"Esc", {Key::Escape}},
+      {"escape", {Key::Escape}},
+      {"ESC", {Key::Escape}},
+      {"f1", {Key::F1}},
+      {"F10", {Key::F10}},
+      {"down", {Key::Down}},
+      {"Control", {Key::Control}},
+      {"ctrl", {Key::Control}},
+      {"SPACE", {Key::Character, ' '}},
+  };
+  for (const Case& c : cases) {
+    const KeyEvent k = only_key(std::string("key ") + c.name);
+    EXPECT_EQ(k.key, c.key.key) << c.name;
+    EXPECT_EQ(k.code, c.key.code) << c.name;
+  }
+}
+
+TEST(Script, ASingleCharacterIsTheCharacterTypedInItsOwnCase) {
+  // Key O and key o answer the quit question alike on screen but are different keys typed.
+  for (const char* c : {"O", "o", "s", "S", "1"}) {
+    const KeyEvent k = only_key(std::string("key ") + c);
+    EXPECT_EQ(k.key, Key::Character) << c;
+    EXPECT_EQ(k.code, static_cast<uint8_t>(c[0])) << c;
+  }
+  EXPECT_EQ(only_key("key f").code, 'f');  // not taken for a prefix of F1
+}
+
+TEST(Script, AnUnknownKeyNameNamesTheLineAndListsTheValidNames) {
+  for (const char* line : {"wait 1\nkey Down Escap\n", "wait 1\nkey Ent\n", "wait 1\nkey F11\n"}) {
+    try {
+      parse_script(line);
+      ADD_FAILURE() << line << " was accepted";
+    } catch (const ScriptError& e) {
+      EXPECT_THAT(e.what(),
+                  AllOf(HasSubstr("line 2"), HasSubstr("unknown key name"),
+                        HasSubstr("Enter/Return"), HasSubstr("Esc/Escape"), HasSubstr("F10"),
+                        HasSubstr("Backspace"), HasSubstr("one printable character")))
+          << line;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace verdanis::platform
