@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building and testing VERDANIS need, if any is missing.
+# Installs the Debian 12 packages VERDANIS needs, if any is missing:
+#
+#   scripts/install-deps.sh --run    what building and running the program needs
+#   scripts/install-deps.sh          that and the test and benchmark libraries
+#
 # Runs apt-get directly as root, otherwise through sudo.
 set -euo pipefail
 
-packages=(g++ make cmake pkg-config gettext libsdl2-dev libpng-dev googletest libgtest-dev libgmock-dev
-          libbenchmark-dev)
+packages=(g++ make cmake pkg-config gettext libsdl2-dev libpng-dev)
+case ${1:-} in
+  --run) ;;
+  "") packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev) ;;
+  *) echo "install-deps: unknown argument $1 (scripts/install-deps.sh [--run])" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,7 +3,7 @@
 # data/. Extra arguments go to the program, e.g. scripts/run.sh --fullscreen
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh --run
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DVERDANIS_TESTS=OFF -DVERDANIS_BENCH=OFF >/dev/null
 cmake --build build/release -j "$(nproc 2>/dev/null || echo 2)"
 exec build/release/verdanis --data data "$@"

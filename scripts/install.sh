@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Builds VERDANIS and installs it, by default under /usr/local (installing the Debian packages
+# that building needs first):
+#
+#   scripts/install.sh [--prefix DIR] [--built BUILD_DIR]
+#
+# --built installs what BUILD_DIR has already built, without building. DESTDIR, when set, is
+# put before every installed path, for staging. Beside the pictures the install keeps a record
+# of the files it added and of the folders it made, which scripts/uninstall.sh removes again.
+# Runs the install through sudo when the prefix is not writable.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+prefix=/usr/local
+built=
+while [ $# -gt 0 ]; do
+  case $1 in
+    --prefix) prefix=${2:?--prefix needs a folder}; shift 2 ;;
+    --built) built=${2:?--built needs a build folder}; shift 2 ;;
+    *) echo "install: unknown argument $1 (scripts/install.sh [--prefix DIR] [--built BUILD_DIR])" >&2
+       exit 2 ;;
+  esac
+done
+case $prefix in /*) ;; *) prefix=$(pwd)/$prefix ;; esac
+prefix=${prefix%/}
+dest=${DESTDIR:-}$prefix
+
+if [ -z "$built" ]; then
+  "$root/scripts/install-deps.sh" --run
+  built=$root/build/install
+  cmake -S "$root" -B "$built" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DVERDANIS_TESTS=OFF -DVERDANIS_BENCH=OFF >/dev/null
+  cmake --build "$built" -j "$(nproc 2>/dev/null || echo 2)"
+fi
+
+# What the install adds, learnt from a trial install into a scratch folder: its files, and the
+# folders among its destinations that do not exist yet.
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+DESTDIR=$stage cmake --install "$built" --prefix "$prefix" --strip >/dev/null
+new_files=()
+while IFS= read -r file; do
+  new_files+=("${file#"$stage$prefix"}")
+done < <(find "$stage$prefix" ! -type d | sort)
+new_dirs=()
+while IFS= read -r dir; do
+  relative=${dir#"$stage$prefix"}
+  [ -d "$dest$relative" ] || new_dirs+=("${relative:-/}")
+done < <(find "$stage$prefix" -type d | sort -r)  # deepest first, the order of removal
+
+# The nearest existing folder on the way to the prefix decides whether sudo is needed.
+existing=$dest
+while [ ! -d "$existing" ]; do existing=$(dirname "$existing"); done
+sudo=""
+[ -w "$existing" ] || sudo=sudo
+
+$sudo env DESTDIR="${DESTDIR:-}" cmake --install "$built" --prefix "$prefix" --strip
+
+# The record, in the pictures' folder, paths relative to the prefix.
+record=$dest/share/verdanis
+printf '%s\n' "${new_files[@]}" | $sudo tee "$record/installed-files.txt" >/dev/null
+printf '%s\n' "${new_dirs[@]}" | $sudo tee "$record/installed-folders.txt" >/dev/null
+echo "VERDANIS is installed under $prefix; scripts/uninstall.sh --prefix $prefix removes it."

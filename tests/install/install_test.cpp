@@ -1,0 +1,176 @@
+// Installing and removing the program as a teacher does, under a prefix of the test's own:
+// what lands where a desktop looks for it, the desktop entry starting the program from any
+// folder, and an uninstall that leaves the prefix as it found it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "platform/host/png_read.hpp"
+#include "shell/picture_catalogue.hpp"
+#include "support/command_run.hpp"
+
+namespace verdanis {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::CommandRun;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testing::run_shell;
+
+const std::string kScripts = VERDANIS_SOURCE_DIR "/scripts";
+constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+class InstallTest : public ::testing::Test {
+ protected:
+  // Installs the test's own build under `prefix` (with DESTDIR `destdir` when not empty).
+  static CommandRun install(const fs::path& prefix, const std::string& destdir = "") {
+    return run_shell(env(destdir) + kScripts + "/install.sh --prefix '" + prefix.string() +
+                       "' --built '" VERDANIS_BINARY_DIR "'");
+  }
+  static CommandRun uninstall(const fs::path& prefix, const std::string& destdir = "") {
+    return run_shell(env(destdir) + kScripts + "/uninstall.sh --prefix '" + prefix.string() +
+                       "'");
+  }
+  static std::string env(const std::string& destdir) {
+    return "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " +
+           (destdir.empty() ? std::string("-u DESTDIR ") : "DESTDIR='" + destdir + "' ");
+  }
+  // Every path under `dir`, relative to it.
+  static std::set<std::string> contents(const fs::path& dir) {
+    std::set<std::string> paths;
+    if (!fs::exists(dir)) return paths;
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+      paths.insert(fs::relative(entry.path(), dir).string());
+    return paths;
+  }
+  // The program the desktop entry starts: its Exec line, quotes taken off.
+  static std::string desktop_exec(const fs::path& entry) {
+    std::ifstream in(entry);
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.rfind("Exec=", 0) != 0) continue;
+      std::string exec = line.substr(5);
+      if (exec.size() >= 2 && exec.front() == '"' && exec.back() == '"')
+        exec = exec.substr(1, exec.size() - 2);
+      return exec;
+    }
+    return {};
+  }
+
+  testing::ScratchDir scratch_;
+};
+
+TEST_F(InstallTest, PutsEachPartWhereTheDesktopLooksAndTheEntryStartsTheProgramAnywhere) {
+  const fs::path prefix = scratch_.path() / "usr local";  // a space, as a folder may have
+  const CommandRun run = install(prefix);
+  ASSERT_EQ(run.status, 0) << run.output;
+
+  for (const char* program : {"bin/verdanis", "bin/des"}) {
+    EXPECT_EQ(fs::status(prefix / program).permissions() & fs::perms::owner_exec,
+              fs::perms::owner_exec)
+        << program;
+  }
+  EXPECT_TRUE(fs::is_regular_file(prefix / "share/doc/verdanis/LICENSE"));
+  for (const CataloguedPicture& picture : picture_catalogue()) {
+    EXPECT_TRUE(fs::is_regular_file(prefix / "share/verdanis" / picture.name)) << picture.name;
+  }
+  for (const int size : kIconSizes) {
+    const std::string side = std::to_string(size);
+    const fs::path icon =
+        prefix / "share/icons/hicolor" / (side + "x" + side) / "apps/verdanis.png";
+    const platform::PngRead png = platform::read_png(icon.string());
+    ASSERT_TRUE(png.ok) << icon << ": " << png.error;
+    EXPECT_EQ(png.image.width, size);
+    EXPECT_EQ(png.image.height, size);
+    int light = 0, dark = 0;  // the white V on the screen's black
+    for (size_t i = 0; i < png.image.rgba.size(); i += 4) {
+      light += png.image.rgba[i] > 200;
+      dark += png.image.rgba[i] < 50;
+    }
+    EXPECT_GT(light, size * size / 20) << icon;
+    EXPECT_GT(dark, size * size / 2) << icon;
+  }
+
+  const fs::path entry = prefix / "share/applications/verdanis.desktop";
+  const std::string exec = desktop_exec(entry);
+  EXPECT_EQ(exec, (prefix / "bin/verdanis").string());
+  fs::create_directory(scratch_.path() / "elsewhere");
+  const CommandRun started =
+      run_shell("cd '" + (scratch_.path() / "elsewhere").string() +
+                  "' && printf 'wait 0.5\\nkey Space\\nwait 1\\nkey Space\\nwait 1\\n' | '" + exec +
+                  "' --headless --script - --trace -");
+  EXPECT_EQ(started.status, 0) << started.output;
+  // The opening's and the title's pictures; the lessons read theirs when they start.
+  EXPECT_THAT(started.output, HasSubstr(" file phytover.DES found\n"));
+  EXPECT_THAT(started.output, HasSubstr(" file VERDANIS.DES found\n"));
+  EXPECT_THAT(started.output, Not(HasSubstr("missing")));
+  EXPECT_THAT(started.output, HasSubstr(" mode text\n"));  // the main menu
+}
+
+TEST_F(InstallTest, UninstallTakesAwayWhatTheInstallAddedAndNothingThatWasThere) {
+  struct Case {
+    const char* what;
+    std::set<std::string> before;  // folders (ending in /) and files already in the prefix
+    bool destdir;
+    std::string added_since = {};  // a file someone put in a folder of the install's
+  };
+  const Case cases[] = {
+      {"a new prefix", {}, false},
+      {"a prefix with other programs",
+       {"bin/", "share/", "share/applications/", "share/applications/other.desktop", "share/icons/",
+        "share/icons/hicolor/", "share/icons/hicolor/48x48/", "share/icons/hicolor/48x48/apps/",
+        "share/icons/hicolor/48x48/apps/other.png"},
+       false},
+      {"a staged install", {"share/"}, true},
+      {"a file added since the install", {}, false, "share/icons/hicolor/16x16/apps/mine.png"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const fs::path top = scratch_.path() / std::to_string(n++);
+    const std::string destdir = c.destdir ? (top / "stage").string() : "";
+    const fs::path prefix = c.destdir ? fs::path("/opt/verdanis") : top / "prefix";
+    const fs::path where = destdir + prefix.string();
+    fs::create_directories(top);
+    for (const std::string& path : c.before) {
+      if (path.back() == '/') {
+        fs::create_directories(where / path);
+      } else {
+        std::ofstream(where / path) << "someone else's";
+      }
+    }
+    const std::set<std::string> found = contents(where);
+
+    const CommandRun installed = install(prefix, destdir);
+    ASSERT_EQ(installed.status, 0) << c.what << ": " << installed.output;
+    ASSERT_TRUE(fs::exists(where / "bin/verdanis")) << c.what;
+    std::set<std::string> kept = found;
+    if (!c.added_since.empty()) {
+      std::ofstream(where / c.added_since) << "a teacher's own";
+      for (fs::path p = c.added_since; !p.empty(); p = p.parent_path())
+        kept.insert(p.string());
+    }
+    const CommandRun removed = uninstall(prefix, destdir);
+    EXPECT_EQ(removed.status, 0) << c.what << ": " << removed.output;
+    EXPECT_EQ(contents(where), kept) << c.what;
+    EXPECT_EQ(fs::exists(where), !kept.empty()) << c.what;
+  }
+}
+
+TEST_F(InstallTest, UninstallWithoutAnInstallSaysSoAndRemovesNothing) {
+  const fs::path prefix = scratch_.path() / "prefix";
+  fs::create_directories(prefix / "share/verdanis");
+  std::ofstream(prefix / "share/verdanis/VERDANIS.DES") << "a teacher's own copy";
+  const CommandRun run = uninstall(prefix);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_THAT(run.output, HasSubstr("no VERDANIS installed by scripts/install.sh"));
+  EXPECT_EQ(contents(prefix),
+            (std::set<std::string>{"share", "share/verdanis", "share/verdanis/VERDANIS.DES"}));
+}
+
+}  // namespace
+}  // namespace verdanis
