@@ -2,7 +2,8 @@
 # Installs the Debian 12 packages VERDANIS needs, if any is missing:
 #
 #   scripts/install-deps.sh --run    what building and running the program needs
-#   scripts/install-deps.sh          that and the test and benchmark libraries
+#   scripts/install-deps.sh          that and the test and benchmark libraries (and the
+#                                    desktop entry's validator)
 #
 # Runs apt-get directly as root, otherwise through sudo.
 set -euo pipefail
@@ -10,7 +11,7 @@ set -euo pipefail
 packages=(g++ make cmake pkg-config gettext libsdl2-dev libpng-dev)
 case ${1:-} in
   --run) ;;
-  "") packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev) ;;
+  "") packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils) ;;
   *) echo "install-deps: unknown argument $1 (scripts/install-deps.sh [--run])" >&2; exit 2 ;;
 esac
 missing=()

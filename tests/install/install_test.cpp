@@ -97,6 +97,9 @@ TEST_F(InstallTest, PutsEachPartWhereTheDesktopLooksAndTheEntryStartsTheProgramA
   }
 
   const fs::path entry = prefix / "share/applications/verdanis.desktop";
+  const CommandRun valid = run_shell("desktop-file-validate '" + entry.string() + "'");
+  EXPECT_EQ(valid.status, 0) << valid.output;  // the test command installs the validator
+  EXPECT_EQ(valid.output, "");
   const std::string exec = desktop_exec(entry);
   EXPECT_EQ(exec, (prefix / "bin/verdanis").string());
   fs::create_directory(scratch_.path() / "elsewhere");
