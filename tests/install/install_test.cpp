@@ -30,11 +30,10 @@ class InstallTest : public ::testing::Test {
   // Installs the test's own build under `prefix` (with DESTDIR `destdir` when not empty).
   static CommandRun install(const fs::path& prefix, const std::string& destdir = "") {
     return run_shell(env(destdir) + kScripts + "/install.sh --prefix '" + prefix.string() +
-                       "' --built '" VERDANIS_BINARY_DIR "'");
+                     "' --built '" VERDANIS_BINARY_DIR "'");
   }
   static CommandRun uninstall(const fs::path& prefix, const std::string& destdir = "") {
-    return run_shell(env(destdir) + kScripts + "/uninstall.sh --prefix '" + prefix.string() +
-                       "'");
+    return run_shell(env(destdir) + kScripts + "/uninstall.sh --prefix '" + prefix.string() + "'");
   }
   static std::string env(const std::string& destdir) {
     return "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " +
@@ -75,7 +74,10 @@ TEST_F(InstallTest, PutsEachPartWhereTheDesktopLooksAndTheEntryStartsTheProgramA
               fs::perms::owner_exec)
         << program;
   }
-  EXPECT_TRUE(fs::is_regular_file(prefix / "share/doc/verdanis/LICENSE"));
+  for (const char* file : {"share/doc/verdanis/LICENSE", "share/man/man1/verdanis.1",
+                           "share/man/fr/man1/verdanis.1", "share/man/man1/des.1"}) {
+    EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
+  }
   for (const CataloguedPicture& picture : picture_catalogue()) {
     EXPECT_TRUE(fs::is_regular_file(prefix / "share/verdanis" / picture.name)) << picture.name;
   }
@@ -105,8 +107,8 @@ TEST_F(InstallTest, PutsEachPartWhereTheDesktopLooksAndTheEntryStartsTheProgramA
   fs::create_directory(scratch_.path() / "elsewhere");
   const CommandRun started =
       run_shell("cd '" + (scratch_.path() / "elsewhere").string() +
-                  "' && printf 'wait 0.5\\nkey Space\\nwait 1\\nkey Space\\nwait 1\\n' | '" + exec +
-                  "' --headless --script - --trace -");
+                "' && printf 'wait 0.5\\nkey Space\\nwait 1\\nkey Space\\nwait 1\\n' | '" + exec +
+                "' --headless --script - --trace -");
   EXPECT_EQ(started.status, 0) << started.output;
   // The opening's and the title's pictures; the lessons read theirs when they start.
   EXPECT_THAT(started.output, HasSubstr(" file phytover.DES found\n"));
