@@ -1,5 +1,7 @@
 // The two lessons' picture sequences: which files are read when, the text boxes, the end of a
 // lesson and a picture file that is missing.
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -235,6 +237,75 @@ TEST_F(LessonTest, TheKeyThatEndsAnErrorBoxActsOnTheLessonMenu) {
   then([&] {
     EXPECT_EQ(picture(), 2);
     EXPECT_EQ(files_read(), (Files{"PLAN1.DES", "PLAN2.DES"}));
+  });
+  run();
+}
+
+// One file missing, one cut short: each is reported once, where it is read, and the picture
+// step goes on with what the load buffer holds: the picture before it, or the part of the file
+// that was there over the rest of that picture. Neither file is read again on the way back.
+TEST_F(LessonTest, APictureStepGoesOnWithWhatTheLoadBufferHolds) {
+  auto file = [](const char* name) {
+    std::ifstream in(std::string(VERDANIS_SOURCE_DIR "/data/") + name, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+  };
+  // The picture area as a file shows it put at the top left corner of a screen of its own.
+  auto area_of = [](const std::vector<uint8_t>& bytes) {
+    platform::HeadlessPlatform own;
+    own.add_file("P.DES", bytes);
+    Console c(own);
+    c.set_mode(GraphicsMode);
+    ImageBuffer buffer(ImageBuffers::kLoadBytes);
+    c.load_picture("P.DES", buffer);
+    c.put_block(0, 0, buffer, PutAction::Copy);
+    return pixel_rows(c.screen().frame, 0, 0, 201, 200);
+  };
+  const std::vector<uint8_t> plan1 = file("PLAN1.DES"), plan3 = file("PLAN3.DES");
+  constexpr size_t kKept = 7 + 2000;  // the header and 2000 bytes: the rows above y = 76
+  platform.set_data_dir("");
+  platform.add_file("PLAN1.DES", plan1);
+  platform.add_file("PLAN3.DES", std::vector<uint8_t>(plan3.begin(), plan3.begin() + kKept));
+  platform.add_file("PLAN4.DES", file("PLAN4.DES"));
+  using Rows = std::vector<std::string>;
+  const Rows first = area_of(plan1), third = area_of(plan3);
+  auto shown = [&] { return pixel_rows(frame(), 0, 0, 201, 200); };
+  auto errors = [&] {
+    std::vector<int> raised;
+    for (const std::string& line : platform.trace_lines) {
+      const size_t at = line.find(" error ");
+      if (at != std::string::npos) raised.push_back(std::stoi(line.substr(at + 7)));
+    }
+    return raised;
+  };
+
+  open_bean();
+  press({kEnter, kEsc});  // the error box for PLAN2.DES; the menu ignores the key that closed it
+  then([&] {
+    EXPECT_EQ(picture(), 2);
+    EXPECT_EQ(errors(), std::vector<int>{kFileNotFound});
+    EXPECT_EQ(shown(), first);
+  });
+  press({kEnter, kEsc});
+  then([&] {
+    EXPECT_EQ(picture(), 3);
+    EXPECT_EQ(errors(), (std::vector<int>{kFileNotFound, kBadFileLength}));
+    const Rows area = shown();
+    EXPECT_EQ(Rows(area.begin(), area.begin() + 76), Rows(third.begin(), third.begin() + 76));
+    EXPECT_EQ(Rows(area.begin() + 77, area.end()), Rows(first.begin() + 77, first.end()));
+    EXPECT_NE(third, first);
+  });
+  press({kEnter});
+  press(kBackOne);
+  press(kBackOne);
+  then([&] {
+    EXPECT_EQ(picture(), 2);
+    EXPECT_EQ(shown(), first);
+  });
+  press({kEnter, kEnter});
+  then([&] {
+    EXPECT_EQ(picture(), 4);
+    EXPECT_EQ(files_read(), (Files{"PLAN1.DES", "PLAN2.DES", "PLAN3.DES", "PLAN4.DES"}));
+    EXPECT_EQ(errors().size(), 2u);
   });
   run();
 }
