@@ -46,6 +46,14 @@ while IFS= read -r dir; do
   relative=${dir#"$stage$prefix"}
   [ -d "$dest$relative" ] || new_dirs+=("${relative:-/}")
 done < <(find "$stage$prefix" -type d | sort -r)  # deepest first, the order of removal
+# and the folders above the prefix that the install makes on the way to it ("/..", "/../..").
+up=/..
+above=$(dirname "$dest")
+while [ ! -d "$above" ]; do
+  new_dirs+=("$up")
+  up=$up/..
+  above=$(dirname "$above")
+done
 
 # The nearest existing folder on the way to the prefix decides whether sudo is needed.
 existing=$dest
@@ -59,4 +67,4 @@ $sudo env DESTDIR="${DESTDIR:-}" cmake --install "$built" --prefix "$prefix" --s
 record=$dest/share/verdanis
 printf '%s\n' "${new_files[@]}" | $sudo tee "$record/installed-files.txt" >/dev/null
 printf '%s\n' "${new_dirs[@]}" | $sudo tee "$record/installed-folders.txt" >/dev/null
-echo "VERDANIS is installed under $prefix; scripts/uninstall.sh --prefix $prefix removes it."
+echo "VERDANIS is installed under $dest; scripts/uninstall.sh --prefix $prefix removes it."

@@ -30,9 +30,11 @@ for file in "${files[@]}"; do
 done
 $sudo rm -f -- "$record/installed-files.txt" "$record/installed-folders.txt"
 for folder in "${folders[@]}"; do
-  [ -n "$folder" ] && [ -d "$dest$folder" ] && $sudo rmdir -- "$dest$folder" 2>/dev/null || true
+  [ -n "$folder" ] || continue
+  path=$(realpath -m -s -- "$dest$folder")  # "/.." names a folder above the prefix
+  [ -d "$path" ] && $sudo rmdir -- "$path" 2>/dev/null || true
 done
 if [ -d "$record" ]; then
   echo "uninstall: $record is not empty: files put there since the install were kept" >&2
 fi
-echo "VERDANIS is removed from $prefix."
+echo "VERDANIS is removed from $dest."

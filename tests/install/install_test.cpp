@@ -132,6 +132,7 @@ TEST_F(InstallTest, UninstallTakesAwayWhatTheInstallAddedAndNothingThatWasThere)
         "share/icons/hicolor/48x48/apps/other.png"},
        false},
       {"a staged install", {"share/"}, true},
+      {"a staged install into a new folder", {}, true},
       {"a file added since the install", {}, false, "share/icons/hicolor/16x16/apps/mine.png"},
   };
   int n = 0;
@@ -149,6 +150,7 @@ TEST_F(InstallTest, UninstallTakesAwayWhatTheInstallAddedAndNothingThatWasThere)
       }
     }
     const std::set<std::string> found = contents(where);
+    const std::set<std::string> around = contents(top);
 
     const CommandRun installed = install(prefix, destdir);
     ASSERT_EQ(installed.status, 0) << c.what << ": " << installed.output;
@@ -163,6 +165,9 @@ TEST_F(InstallTest, UninstallTakesAwayWhatTheInstallAddedAndNothingThatWasThere)
     EXPECT_EQ(removed.status, 0) << c.what << ": " << removed.output;
     EXPECT_EQ(contents(where), kept) << c.what;
     EXPECT_EQ(fs::exists(where), !kept.empty()) << c.what;
+    if (c.added_since.empty()) {
+      EXPECT_EQ(contents(top), around) << c.what;
+    }
   }
 }
 
