@@ -17,7 +17,10 @@
 #     presented frame that shows the moved highlight (from the window's own log,
 #     VERDANIS_LATENCY_LOG), split into the menu's own reaction time (it reads one key per
 #     0.1 s step) and the window's share, from the changed frame to its present;
-#   - the exit status after Esc then O (0 expected).
+#   - the exit status after Esc then O (0 expected);
+#   - on the same display, the same figures for a bare SDL2 window of the same size that only
+#     waits for events (bench/bare_window/, built next to the program on demand), alone and
+#     with an audio device playing silence: the floor the program's own cost stands on.
 # Sound goes wherever SDL finds a device; e.g. SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
 # measures with an audio thread running. Needs Xvfb, xdotool, xwd and ImageMagick's convert.
 set -euo pipefail
@@ -39,6 +42,11 @@ while [[ ${1:-} == --* ]]; do
 done
 BIN=${1:-build/release/verdanis}
 [[ -x $BIN ]] || { echo "window_cpu: no program at $BIN (build it, or pass its path)" >&2; exit 2; }
+BARE=$(dirname "$BIN")/bare_window
+if [[ ! -x $BARE ]]; then
+  cmake --build "$(dirname "$BIN")" --target bare_window >/dev/null ||
+    { echo "window_cpu: cannot build $BARE" >&2; exit 2; }
+fi
 for tool in Xvfb xdotool xwd convert; do
   command -v "$tool" >/dev/null || { echo "window_cpu: $tool is missing" >&2; exit 2; }
 done
@@ -228,6 +236,28 @@ status=0
 wait "$PROGRAM_PID" || status=$?
 PROGRAM_PID=""
 
+# The bare window, alone and then with silence playing; ARGS: the bare window's options.
+# Sets bare_result.
+measure_bare() {
+  "$BARE" "$@" >/dev/null 2>&1 &
+  PROGRAM_PID=$!
+  local window
+  window=$(timeout 20 xdotool search --sync --name '^bare window$' | head -1)
+  [[ -n $window ]] || { echo "window_cpu: the bare window did not open" >&2; exit 1; }
+  sleep 2
+  local bare_cpu bare_rss
+  bare_cpu=$(cpu_over_10s)
+  bare_rss=$(awk '/^VmRSS/ {print $2}' "/proc/$PROGRAM_PID/status")
+  kill "$PROGRAM_PID"
+  wait "$PROGRAM_PID" 2>/dev/null || true
+  PROGRAM_PID=""
+  bare_result="${bare_cpu}% of one core over 10 s, resident memory ${bare_rss} KiB"
+}
+measure_bare
+bare=$bare_result
+measure_bare --audio
+bare_audio=$bare_result
+
 if [[ $TITLE == 1 ]]; then
   echo "cpu on the title page with its banner and tune: ${cpu_title}% of one core over 10 s"
 fi
@@ -263,4 +293,6 @@ awk '
            share[int((n + 1) / 2)], share[n]
   }' "$WORK/arrows.log"
 echo "exit status after Esc, O: $status"
+echo "bare window waiting for events: $bare"
+echo "bare window with an audio device playing silence: $bare_audio"
 [[ $status == 0 ]]

@@ -2,6 +2,9 @@
 // only what changed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/native_picture.hpp"
 #include "platform/render.hpp"
 #include "platform/sdl/display_layout.hpp"
@@ -53,19 +56,37 @@ uint32_t red(uint32_t p) {
   return p >> 16 & 0xFF;
 }
 
+// The scaler's output kept as a whole picture, as the window's surface keeps it.
+struct ScaledPicture {
+  ScaledPicture(int w, int h) { resize(w, h); }
+  void resize(int w, int h) {
+    width = w;
+    scaler.set_size(w, h);
+    pixels.assign(static_cast<size_t>(w) * h, 0);
+  }
+  RowBand update(const RgbImage& source, RowBand changed) {
+    return scaler.update(source, changed, [this](int y, const uint32_t* row) {
+      std::copy(row, row + width, pixels.begin() + static_cast<ptrdiff_t>(y) * width);
+    });
+  }
+  uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+
+  int width = 0;
+  SharpScaler scaler;
+  std::vector<uint32_t> pixels;
+};
+
 TEST(SharpScaler, WholeFactorsGiveExactBlocks) {
   RgbImage source = blank(640, 200);
   for (int y = 0; y < 200; ++y) {
     for (int x = 0; x < 640; ++x)
       source.at(x, y) = {static_cast<uint8_t>((x * 7 + y) % 256), 0, 0};
   }
-  SharpScaler scaler;
-  scaler.set_size(1280, 800);
-  scaler.update(source, {0, 200});
+  ScaledPicture scaled(1280, 800);
+  scaled.update(source, {0, 200});
   for (int y = 0; y < 800; ++y) {
     for (int x = 0; x < 1280; ++x) {
-      ASSERT_EQ(red(scaler.pixels()[static_cast<size_t>(y) * 1280 + x]), source.at(x / 2, y / 4).r)
-          << x << "," << y;
+      ASSERT_EQ(red(scaled.at(x, y)), source.at(x / 2, y / 4).r) << x << "," << y;
     }
   }
 }
@@ -80,12 +101,9 @@ TEST(SharpScaler, UnevenFactorsKeepEveryPixelSharpAndItsFullWidth) {
       source.at(column, y) = {255, 255, 255};
     for (int x = 0; x < 640; ++x)
       source.at(x, 50) = {255, 255, 255};
-    SharpScaler scaler;
-    scaler.set_size(1200, 900);
-    scaler.update(source, {0, 200});
-    const auto at = [&](int x, int y) {
-      return red(scaler.pixels()[static_cast<size_t>(y) * 1200 + x]);
-    };
+    ScaledPicture scaled(1200, 900);
+    scaled.update(source, {0, 200});
+    const auto at = [&](int x, int y) { return red(scaled.at(x, y)); };
 
     const int row = 10;  // a row of the output far from the white row
     int lit = 0;
@@ -120,23 +138,21 @@ TEST(SharpScaler, RedrawingChangedRowsMatchesDrawingEverything) {
     for (int x = 0; x < 640; ++x)
       after.at(x, y) = {255, static_cast<uint8_t>(x), 0};
   }
-  SharpScaler updated;
-  updated.set_size(1181, 887);
+  ScaledPicture updated(1181, 887);
   updated.update(before, {0, 200});
   const RowBand rows = updated.update(after, {71, 74});
-  SharpScaler fresh;
-  fresh.set_size(1181, 887);
+  ScaledPicture fresh(1181, 887);
   fresh.update(after, {0, 200});
-  EXPECT_EQ(updated.pixels(), fresh.pixels());
+  EXPECT_EQ(updated.pixels, fresh.pixels);
   // Only the output rows that show source rows 71 to 73 were reported changed.
   EXPECT_EQ(rows.first, 71 * 887 / 200);
   EXPECT_EQ(rows.end, (74 * 887 + 199) / 200);
   // A new size works out every row again, whatever rows are said to have changed.
-  updated.set_size(1200, 900);
-  fresh.set_size(1200, 900);
+  updated.resize(1200, 900);
   EXPECT_EQ(updated.update(after, {}).end, 900);
-  fresh.update(after, {0, 200});
-  EXPECT_EQ(updated.pixels(), fresh.pixels());
+  ScaledPicture fresh_again(1200, 900);
+  fresh_again.update(after, {0, 200});
+  EXPECT_EQ(updated.pixels, fresh_again.pixels);
 }
 
 TEST(NativePicture, RedrawsOnlyTheRowsThatDifferAndStaysEqualToAFullDrawing) {

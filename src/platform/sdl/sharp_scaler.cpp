@@ -40,6 +40,7 @@ SharpScaler::Taps SharpScaler::make_taps(int source_size, int output_size) {
     const int s1 = static_cast<int>((hi - 1) / output_size);
     taps.first[static_cast<size_t>(d)] = s0;
     taps.offset[static_cast<size_t>(d)] = static_cast<int>(taps.weight.size());
+    taps.widest = std::max(taps.widest, s1 - s0 + 1);
     int given = 0;
     size_t largest = taps.weight.size();
     for (int s = s0; s <= s1; ++s) {
@@ -61,12 +62,11 @@ void SharpScaler::set_size(int width, int height) {
   height_ = std::max(height, 1);
   all_stale_ = true;
   source_w_ = source_h_ = 0;
-  out_.assign(static_cast<size_t>(width_) * height_, 0);
+  mixed_.assign(static_cast<size_t>(width_), 0);
 }
 
-void SharpScaler::scale_row_across(const RgbImage& source, int y) {
+void SharpScaler::scale_row_across(const RgbImage& source, int y, uint32_t* dst) const {
   const Rgb* row = &source.pixels[static_cast<size_t>(y) * source.width];
-  uint32_t* dst = &wide_[static_cast<size_t>(y) * width_];
   for (int x = 0; x < width_; ++x) {
     const int begin = across_.offset[static_cast<size_t>(x)];
     const int end = across_.offset[static_cast<size_t>(x) + 1];
@@ -82,34 +82,25 @@ void SharpScaler::scale_row_across(const RgbImage& source, int y) {
   }
 }
 
-void SharpScaler::scale_rows_down(int first, int end) {
-  for (int y = first; y < end; ++y) {
-    const int begin = down_.offset[static_cast<size_t>(y)];
-    const int stop = down_.offset[static_cast<size_t>(y) + 1];
-    const int s = down_.first[static_cast<size_t>(y)];
-    uint32_t* dst = &out_[static_cast<size_t>(y) * width_];
-    if (stop - begin == 1) {
-      std::memcpy(dst, &wide_[static_cast<size_t>(s) * width_], sizeof(uint32_t) * width_);
-      continue;
-    }
-    for (int x = 0; x < width_; ++x) {
-      Mix mix;
-      for (int i = begin; i < stop; ++i) {
-        mix.add(wide_[static_cast<size_t>(s + i - begin) * width_ + x], down_.weight[i]);
-      }
-      dst[x] = mix.packed();
-    }
+const uint32_t* SharpScaler::wide_row(const RgbImage& source, int y) {
+  // Output rows are worked out in order, and each mixes at most down_.widest consecutive
+  // source rows, so that many slots (plus one) never evict a row still needed.
+  const size_t slot = static_cast<size_t>(y) % wide_of_.size();
+  uint32_t* row = &wide_[slot * static_cast<size_t>(width_)];
+  if (wide_of_[slot] != y) {
+    scale_row_across(source, y, row);
+    wide_of_[slot] = y;
   }
+  return row;
 }
 
-RowBand SharpScaler::update(const RgbImage& source, RowBand changed) {
+RowBand SharpScaler::update(const RgbImage& source, RowBand changed, const RowSink& sink) {
   if (source.width <= 0 || source.height <= 0 || width_ == 0) return {};
   if (source.width != source_w_ || source.height != source_h_) {
     source_w_ = source.width;
     source_h_ = source.height;
     across_ = make_taps(source_w_, width_);
     down_ = make_taps(source_h_, height_);
-    wide_.assign(static_cast<size_t>(source_h_) * width_, 0);
     all_stale_ = true;
   }
   if (all_stale_) changed = {0, source_h_};
@@ -117,14 +108,35 @@ RowBand SharpScaler::update(const RgbImage& source, RowBand changed) {
   const int first = std::max(changed.first, 0);
   const int end = std::min(changed.end, source_h_);
   if (first >= end) return {};
-  for (int y = first; y < end; ++y)
-    scale_row_across(source, y);
+  // The slots are filled afresh: the source may have changed since the last update.
+  wide_of_.assign(static_cast<size_t>(down_.widest) + 1, -1);
+  wide_.resize(wide_of_.size() * static_cast<size_t>(width_));
+  mixing_.resize(static_cast<size_t>(down_.widest));
+
   // Output rows that take anything from source rows first .. end - 1.
   const int out_first = static_cast<int>(static_cast<long long>(first) * height_ / source_h_);
   const int out_end = std::min(
       height_,
       static_cast<int>((static_cast<long long>(end) * height_ + source_h_ - 1) / source_h_));
-  scale_rows_down(out_first, out_end);
+  for (int y = out_first; y < out_end; ++y) {
+    const int begin = down_.offset[static_cast<size_t>(y)];
+    const int stop = down_.offset[static_cast<size_t>(y) + 1];
+    const int s = down_.first[static_cast<size_t>(y)];
+    if (stop - begin == 1) {
+      sink(y, wide_row(source, s));
+      continue;
+    }
+    const int count = stop - begin;
+    for (int i = 0; i < count; ++i)
+      mixing_[static_cast<size_t>(i)] = wide_row(source, s + i);
+    for (int x = 0; x < width_; ++x) {
+      Mix mix;
+      for (int i = 0; i < count; ++i)
+        mix.add(mixing_[static_cast<size_t>(i)][x], down_.weight[begin + i]);
+      mixed_[static_cast<size_t>(x)] = mix.packed();
+    }
+    sink(y, mixed_.data());
+  }
   return {out_first, out_end};
 }
 

@@ -2,10 +2,12 @@
 // a sharp block of even size: an output pixel that straddles the edge between two screen
 // pixels takes their colours in proportion to how much of it each covers, so no column of a
 // letter comes out twice as wide as its neighbour. Only the rows that changed are worked out
-// again.
+// again, and each output row goes straight to its destination (the window's surface): the
+// scaler keeps no full-size image of its own, only the few source rows an output row mixes.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/render.hpp"
@@ -14,17 +16,19 @@ namespace verdanis::platform {
 
 class SharpScaler {
  public:
+  // Receives output row `y`, `width()` pixels of 0x00RRGGBB; the row is only valid during
+  // the call.
+  using RowSink = std::function<void(int y, const uint32_t* row)>;
+
   // Output size; the next update works out every row.
   void set_size(int width, int height);
 
-  // Scales the rows `changed` of `source` (any size, usually 640 x 200; every row after a new
-  // size of either) and returns the output rows that changed.
-  RowBand update(const RgbImage& source, RowBand changed);
+  // Scales the output rows that show rows `changed` of `source` (any size, usually 640 x 200;
+  // every row after a new size of either), hands each to `sink` in order and returns them.
+  RowBand update(const RgbImage& source, RowBand changed, const RowSink& sink);
 
   int width() const { return width_; }
   int height() const { return height_; }
-  // Row by row, 0x00RRGGBB.
-  const std::vector<uint32_t>& pixels() const { return out_; }
 
  private:
   // For each output position, the source positions it covers and their shares (out of 256).
@@ -32,10 +36,12 @@ class SharpScaler {
     std::vector<int> first;   // per output position: first source position
     std::vector<int> offset;  // per output position: index of its first weight; one extra
     std::vector<uint16_t> weight;
+    int widest = 1;  // the most source positions one output position covers
   };
   static Taps make_taps(int source_size, int output_size);
-  void scale_row_across(const RgbImage& source, int y);
-  void scale_rows_down(int first, int end);
+  // Source row `y` scaled to the output width, worked out at most once per update.
+  const uint32_t* wide_row(const RgbImage& source, int y);
+  void scale_row_across(const RgbImage& source, int y, uint32_t* dst) const;
 
   int width_ = 0;
   int height_ = 0;
@@ -44,8 +50,11 @@ class SharpScaler {
   int source_w_ = 0;
   int source_h_ = 0;
   bool all_stale_ = true;
-  std::vector<uint32_t> wide_;  // every source row already scaled to the output width
-  std::vector<uint32_t> out_;
+  // A few source rows scaled across, slot y % count; wide_of_ says which row each slot holds.
+  std::vector<uint32_t> wide_;
+  std::vector<int> wide_of_;
+  std::vector<const uint32_t*> mixing_;  // the source rows of the output row being mixed
+  std::vector<uint32_t> mixed_;          // the output row mixed from them
 };
 
 }  // namespace verdanis::platform

@@ -81,19 +81,27 @@ bool WindowDisplay::fit_to_window() {
   return true;
 }
 
-void WindowDisplay::copy_rows(RowBand rows) {
-  if (rows.empty()) return;
+RowBand WindowDisplay::draw_rows(RowBand changed) {
   const bool lock = SDL_MUSTLOCK(surface_);
-  if (lock && SDL_LockSurface(surface_) != 0) return;
+  if (lock && SDL_LockSurface(surface_) != 0) return {};
   const int bytes_per_pixel = surface_->format->BytesPerPixel;
-  auto* target = static_cast<uint8_t*>(surface_->pixels) +
-                 static_cast<ptrdiff_t>(layout_.picture.y + rows.first) * surface_->pitch +
+  auto* origin = static_cast<uint8_t*>(surface_->pixels) +
+                 static_cast<ptrdiff_t>(layout_.picture.y) * surface_->pitch +
                  static_cast<ptrdiff_t>(layout_.picture.x) * bytes_per_pixel;
-  const uint32_t* source = &scaler_.pixels()[static_cast<size_t>(rows.first) * scaler_.width()];
-  SDL_ConvertPixels(scaler_.width(), rows.end - rows.first, SDL_PIXELFORMAT_RGB888, source,
-                    scaler_.width() * static_cast<int>(sizeof(uint32_t)), surface_->format->format,
-                    target, surface_->pitch);
+  const int width = scaler_.width();
+  const Uint32 format = surface_->format->format;
+  const int pitch = surface_->pitch;
+  const RowBand rows = scaler_.update(native_.image(), changed, [&](int y, const uint32_t* row) {
+    uint8_t* target = origin + static_cast<ptrdiff_t>(y) * pitch;
+    if (format == SDL_PIXELFORMAT_RGB888) {
+      std::memcpy(target, row, sizeof(uint32_t) * static_cast<size_t>(width));
+    } else {
+      SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_RGB888, row,
+                        width * static_cast<int>(sizeof(uint32_t)), format, target, pitch);
+    }
+  });
   if (lock) SDL_UnlockSurface(surface_);
+  return rows;
 }
 
 bool WindowDisplay::present(int64_t now_us) {
@@ -102,11 +110,10 @@ bool WindowDisplay::present(int64_t now_us) {
     last_present_us_ = now_us;  // try again one refresh later
     return false;
   }
-  RowBand rows;
+  RowBand changed;
   Rgb margin{};
   if (frame_ != nullptr) {
-    const RowBand changed = native_.update(*frame_);
-    rows = scaler_.update(native_.image(), changed);
+    changed = native_.update(*frame_);
     margin = margin_colour(*frame_);
     shown_revision_ = frame_->revision;
   }
@@ -117,13 +124,12 @@ bool WindowDisplay::present(int64_t now_us) {
     SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
     const SDL_Rect screen = to_sdl(layout_.screen);
     SDL_FillRect(surface_, &screen, SDL_MapRGB(surface_->format, margin.r, margin.g, margin.b));
-    copy_rows({0, scaler_.height()});
+    if (frame_ != nullptr) draw_rows({0, kPixelHeight});
     SDL_UpdateWindowSurface(window_);
-  } else if (!rows.empty()) {
-    copy_rows(rows);
-    const SDL_Rect changed{layout_.picture.x, layout_.picture.y + rows.first, layout_.picture.w,
-                           rows.end - rows.first};
-    SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
+  } else if (const RowBand rows = changed.empty() ? RowBand{} : draw_rows(changed); !rows.empty()) {
+    const SDL_Rect band{layout_.picture.x, layout_.picture.y + rows.first, layout_.picture.w,
+                        rows.end - rows.first};
+    SDL_UpdateWindowSurfaceRects(window_, &band, 1);
   } else if (exposed_) {
     SDL_UpdateWindowSurface(window_);
   } else {

@@ -46,8 +46,9 @@ class WindowDisplay {
   explicit WindowDisplay(SDL_Window* window);
   void read_refresh_rate();
   bool fit_to_window();  // false when the window has no surface to draw on
-  // Copies output rows of the scaled picture into the window surface.
-  void copy_rows(RowBand rows);
+  // Scales the rows `changed` of the screen's picture straight into the window surface;
+  // returns the picture's rows that were drawn.
+  RowBand draw_rows(RowBand changed);
 
   SDL_Window* window_;
   SDL_Surface* surface_ = nullptr;  // the window's own; replaced when its size changes
