@@ -264,64 +264,105 @@ TEST_F(WindowPlatformTest, ClosingTheWindowOrASignalEndsTheProgram) {
   }
 }
 
-TEST_F(WindowPlatformTest, EnterToneAndChirpPlayAtTheirPitchAndLengthWithoutGaps) {
-  WindowPlatform& p = open();
-  ASSERT_TRUE(p.has_sound_device());
-  ASSERT_EQ(p.sound_sample_rate(), 48000);
-  const double per_unit = static_cast<double>(kTimerClocksPerUnit) * 48000 / kTimerClockHz;
-  // The tones exactly as the program asks for them, through the console.
-  auto console = std::make_unique<Console>(p);
-  console->tune_settings().background = true;
-  console->play_tone(1000, 0.5);  // the main menu's ENTER tone: 11 units
-  play_out(console->sound_queue(), 2048);
-  for (int n = 1; n <= 401; n += 100)
-    console->play_tone(1000 - n, 0.3);  // the chirp
-  play_out(console->sound_queue(), 2048);
-  // The console detaches its queue from the sound card as it goes, then the window closes.
-  console.reset();
-  platform_.reset();
-
-  const std::vector<int16_t> s = recorded();
-  // Sounding stretches: split where two samples in a row are silent.
-  struct Burst {
-    size_t first, end;
-  };
+// Sounding stretches of `s`: split where two samples in a row are silent. A tone starts with
+// its edge at zero, so each burst begins one sample before its first sounding one.
+struct Burst {
+  size_t first, end;
+};
+std::vector<Burst> bursts_of(const std::vector<int16_t>& s) {
   std::vector<Burst> bursts;
   for (size_t i = 0, quiet = 2; i < s.size(); ++i) {
     if (s[i] == 0) {
       ++quiet;
       continue;
     }
-    if (quiet >= 2) bursts.push_back({i - 1, i});  // a tone starts with its edge at zero
+    if (quiet >= 2) bursts.push_back({i == 0 ? 0 : i - 1, i});
     bursts.back().end = i + 1;
     quiet = 0;
   }
-  ASSERT_EQ(bursts.size(), 2u);
-  const auto pitch = [&](size_t from, size_t to) {
-    std::vector<double> crossings;
-    for (size_t i = from + 1; i < to; ++i) {
-      if ((s[i - 1] < 0) != (s[i] < 0)) {
-        crossings.push_back(static_cast<double>(i - 1) +
-                            static_cast<double>(s[i - 1]) / (s[i - 1] - s[i]));
-      }
+  return bursts;
+}
+
+// Frequency from the sign changes between samples `from` and `to` at 48 kHz.
+double pitch_of(const std::vector<int16_t>& s, size_t from, size_t to) {
+  std::vector<double> crossings;
+  for (size_t i = from + 1; i < to; ++i) {
+    if ((s[i - 1] < 0) != (s[i] < 0)) {
+      crossings.push_back(static_cast<double>(i - 1) +
+                          static_cast<double>(s[i - 1]) / (s[i - 1] - s[i]));
     }
-    if (crossings.size() < 3) return 0.0;
-    return 48000.0 * static_cast<double>(crossings.size() - 1) / 2.0 /
-           (crossings.back() - crossings.front());
+  }
+  if (crossings.size() < 3) return 0.0;
+  return 48000.0 * static_cast<double>(crossings.size() - 1) / 2.0 /
+         (crossings.back() - crossings.front());
+}
+
+// The ENTER tone, the chirp and a tune, each after the sound card has closed its device for
+// want of anything to play: the next tone opens it again and is heard from its first sample,
+// at its pitch and its length. (The disk driver starts its file afresh at every opening.)
+TEST_F(WindowPlatformTest, TonesAfterTheDeviceRestedPlayWholeAtTheirPitchAndLength) {
+  WindowPlatform& p = open();
+  ASSERT_TRUE(p.has_sound_device());
+  ASSERT_EQ(p.sound_sample_rate(), 48000);
+  const double per_unit = static_cast<double>(kTimerClocksPerUnit) * 48000 / kTimerClockHz;
+  auto console = std::make_unique<Console>(p);
+  console->tune_settings().background = true;
+  // The device, open from the start, rests once nothing has sounded for a while; a tone
+  // opens it again at once.
+  const auto rest = [&] {
+    wait_until([&] { return !p.sound_device_open(); });
+    EXPECT_TRUE(p.has_sound_device());
+  };
+  struct Tone {
+    int frequency;
+    double units;
+  };
+  // Each burst of what the device played since it last opened: its pitch and length.
+  const auto expect_bursts = [&](const char* what, const std::vector<std::vector<Tone>>& want) {
+    const std::vector<int16_t> s = recorded();
+    const std::vector<Burst> bursts = bursts_of(s);
+    ASSERT_EQ(bursts.size(), want.size()) << what;
+    // Nothing of the first tone was lost while the device opened.
+    EXPECT_LE(bursts[0].first, 1u) << what;
+    for (size_t b = 0; b < want.size(); ++b) {
+      double units = 0;
+      for (const Tone& tone : want[b]) {
+        const auto from = bursts[b].first + static_cast<size_t>(units * per_unit) + 30;
+        units += tone.units;
+        const auto to = bursts[b].first + static_cast<size_t>(units * per_unit) - 30;
+        EXPECT_NEAR(pitch_of(s, from, to), tone.frequency, tone.frequency * 0.01)
+            << what << ", burst " << b;
+      }
+      EXPECT_NEAR(static_cast<double>(bursts[b].end - bursts[b].first), units * per_unit, 1.5)
+          << what << ", burst " << b;
+    }
   };
 
-  const Burst enter = bursts[0];
-  EXPECT_NEAR(static_cast<double>(enter.end - enter.first), 11 * per_unit, 1.5);  // 28.3 ms
-  EXPECT_NEAR(pitch(enter.first, enter.end), 1000.0, 5.0);
+  rest();
+  console->play_tone(1000, 0.5);  // the main menu's ENTER tone: 11 units
+  EXPECT_TRUE(p.sound_device_open());
+  play_out(console->sound_queue(), 2048);
+  expect_bursts("the ENTER tone", {{{1000, 11}}});
 
-  const Burst chirp = bursts[1];  // one burst: the five tones follow each other without a gap
-  EXPECT_NEAR(static_cast<double>(chirp.end - chirp.first), 35 * per_unit, 1.5);
-  const int pitches[] = {999, 899, 799, 699, 599};
-  for (int k = 0; k < 5; ++k) {
-    const auto from = chirp.first + static_cast<size_t>(7 * k * per_unit) + 30;
-    const auto to = chirp.first + static_cast<size_t>(7 * (k + 1) * per_unit) - 30;
-    EXPECT_NEAR(pitch(from, to), pitches[k], pitches[k] * 0.01) << "chirp tone " << k + 1;
-  }
+  rest();
+  for (int n = 1; n <= 401; n += 100)
+    console->play_tone(1000 - n, 0.3);  // the chirp: five tones of 7 units, without a gap
+  play_out(console->sound_queue(), 2048);
+  expect_bursts("the chirp", {{{999, 7}, {899, 7}, {799, 7}, {699, 7}, {599, 7}}});
+
+  rest();
+  console->tune_settings().background = false;
+  // Sixteenths at tempo 255: 23 units, of which 7/8 sound.
+  console->play_tune("T255L16CEG");
+  play_out(console->sound_queue(), 2048);
+  expect_bursts("a tune", {{{1047, 20}}, {{1319, 20}}, {{1568, 20}}});
+  // A screen that waits long for a key lets the device rest in that one wait.
+  p.wait_for_key(AudioOutput::kRestAfterUs / 1000 + 1000);
+  EXPECT_FALSE(p.sound_device_open());
+
+  // The console detaches its queue from the sound card as it goes, then the window closes.
+  console.reset();
+  platform_.reset();
 }
 
 TEST_F(WindowPlatformTest, MutedTheQueueStillEmptiesOnTimeInSilence) {

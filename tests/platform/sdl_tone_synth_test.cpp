@@ -177,5 +177,32 @@ TEST(ToneSynth, ATonePushedAfterSilenceStartsWithTheNextBuffer) {
   EXPECT_NEAR(static_cast<double>(found[0].end - found[0].first + 1), samples_for(2, 48000), 1.5);
 }
 
+// The sound card closes its device after buffers that played nothing of the queue, so every
+// buffer that holds any of it says so: the tail of a tone, a rest, a muted tone.
+TEST(ToneSynth, SaysWhetherABufferPlayedAnythingOfTheQueue) {
+  struct Case {
+    const char* what;
+    SoundEntry entry;
+    bool muted;
+    std::vector<bool> played;  // buffer by buffer, 512 samples each
+  } cases[] = {
+      {"nothing queued", note(0, 0), false, {false, false}},
+      // 9 units are 1107 samples: the tail ends early in the third buffer.
+      {"a tone over three buffers", note(1000, 9), false, {true, true, true, false}},
+      {"a rest", note(0, 9), false, {true, true, true, false}},
+      {"a muted tone", note(1000, 9), true, {true, true, true, false}},
+  };
+  for (const Case& c : cases) {
+    SoundQueue queue;
+    queue.push(c.entry);
+    ToneSynth synth(48000, kAmplitude);
+    std::vector<int16_t> out(512);
+    std::vector<bool> played;
+    for (size_t i = 0; i < c.played.size(); ++i)
+      played.push_back(synth.render(&queue, out, c.muted));
+    EXPECT_EQ(played, c.played) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace verdanis::platform

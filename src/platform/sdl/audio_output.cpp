@@ -18,24 +18,10 @@ constexpr int kSampleRate = 48000;
 constexpr int kBufferSamples = 1024;
 constexpr int16_t kAmplitude = 6000;  // a square wave is loud: about a fifth of full scale
 
-SDL_AudioDeviceID open_device(SDL_AudioSpec& obtained, void* self, SDL_AudioCallback callback) {
-  if (SDL_WasInit(SDL_INIT_AUDIO) == 0) return 0;
-  SDL_AudioSpec wanted{};
-  wanted.freq = kSampleRate;
-  wanted.format = AUDIO_S16SYS;
-  wanted.channels = 1;
-  wanted.samples = kBufferSamples;
-  wanted.callback = callback;
-  wanted.userdata = self;
-  return SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-}
-
 }  // namespace
 
 AudioOutput::AudioOutput(bool muted) : muted_(muted), synth_(kSampleRate, kAmplitude) {
-  SDL_AudioSpec obtained{};
-  device_ = open_device(obtained, this, &AudioOutput::fill);
-  if (device_ == 0) {
+  if (!open_device()) {
     std::fprintf(
         stderr, "verdanis: %s\n",
         formatted(tr("no sound device (%s); running without sound"), SDL_GetError()).c_str());
@@ -44,12 +30,37 @@ AudioOutput::AudioOutput(bool muted) : muted_(muted), synth_(kSampleRate, kAmpli
     if (SDL_WasInit(SDL_INIT_AUDIO) != 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
-  synth_ = ToneSynth(obtained.freq, kAmplitude);
-  SDL_PauseAudioDevice(device_, 0);
+  state_ = State::Open;
 }
 
 AudioOutput::~AudioOutput() {
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  close_device();
+}
+
+bool AudioOutput::open_device() {
+  if (SDL_WasInit(SDL_INIT_AUDIO) == 0) return false;
+  SDL_AudioSpec wanted{};
+  wanted.freq = kSampleRate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 1;
+  wanted.samples = kBufferSamples;
+  wanted.callback = &AudioOutput::fill;
+  wanted.userdata = this;
+  SDL_AudioSpec obtained{};
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (device_ == 0) return false;
+  // The device starts paused, so its thread does not read the synthesiser before this.
+  synth_ = ToneSynth(obtained.freq, kAmplitude);
+  idle_.store(false);
+  idle_since_us_ = -1;
+  SDL_PauseAudioDevice(device_, 0);
+  return true;
+}
+
+void AudioOutput::close_device() {
+  if (device_ == 0) return;
+  SDL_CloseAudioDevice(device_);  // waits for the audio thread to end
+  device_ = 0;
 }
 
 void AudioOutput::attach(ToneFeed& feed, int64_t now_us) {
@@ -68,23 +79,65 @@ void SDLCALL AudioOutput::fill(void* self, Uint8* stream, int length) {
   auto& out = *static_cast<AudioOutput*>(self);
   const std::span<int16_t> samples(reinterpret_cast<int16_t*>(stream),
                                    static_cast<size_t>(length) / sizeof(int16_t));
-  out.synth_.render(out.feed_.load(), samples, out.muted_);
+  const bool played = out.synth_.render(out.feed_.load(), samples, out.muted_);
+  out.idle_.store(!played);
+}
+
+int64_t AudioOutput::next_check_us(int64_t now_us) const {
+  if (state_ != State::Open) return std::numeric_limits<int64_t>::max();
+  // While something sounds, idle_ is looked at now and then; once it is seen, at the moment
+  // the device is due to rest.
+  return idle_since_us_ < 0 ? now_us + kIdleLookUs : idle_since_us_ + kRestAfterUs;
 }
 
 int64_t AudioOutput::units_at(int64_t now_us) const {
   return (now_us - origin_us_) * kTimerClockHz / (kTimerClocksPerUnit * 1'000'000);
 }
 
-void AudioOutput::tones_queued(int64_t now_us) {
-  if (device_ != 0 || !silent_idle_) return;
+void AudioOutput::pace_from(int64_t now_us) {
+  if (!silent_idle_) return;
   // The queue had run dry: the new tones start now, not when it was last looked at.
   units_done_ = units_at(now_us);
   silent_idle_ = false;
 }
 
+void AudioOutput::tones_queued(int64_t now_us) {
+  if (state_ == State::Resting && !paced_ && feed_.load() != nullptr) {
+    if (open_device()) {
+      state_ = State::Open;
+    } else {
+      // Heard again once a later sound finds the device back.
+      std::fprintf(
+          stderr, "verdanis: %s\n",
+          formatted(tr("the sound device cannot be opened again (%s)"), SDL_GetError()).c_str());
+      paced_ = true;
+    }
+  }
+  if (state_ == State::Open) {
+    // The audio thread may have found the queue empty just before these tones came.
+    idle_.store(false);
+    idle_since_us_ = -1;
+    return;
+  }
+  pace_from(now_us);
+}
+
 void AudioOutput::keep_pace(int64_t now_us) {
+  if (state_ == State::Open) {
+    if (!idle_.load()) {
+      idle_since_us_ = -1;
+    } else if (idle_since_us_ < 0) {
+      idle_since_us_ = now_us;
+    } else if (now_us - idle_since_us_ >= kRestAfterUs) {
+      // Tones are queued only on this thread, and each clears idle_, so an idle device here
+      // has nothing left to play.
+      close_device();
+      state_ = State::Resting;
+    }
+    return;
+  }
   ToneFeed* feed = feed_.load();
-  if (device_ != 0 || feed == nullptr) return;
+  if (feed == nullptr || (state_ == State::Resting && !paced_)) return;
   const int64_t units = units_at(now_us);
   while (units_done_ < units) {
     const ToneSlice slice = feed->take(static_cast<uint32_t>(
@@ -93,6 +146,7 @@ void AudioOutput::keep_pace(int64_t now_us) {
       // Idle time is not saved up for tones queued later.
       units_done_ = units;
       silent_idle_ = true;
+      paced_ = false;  // the next sound tries the device again
       return;
     }
     units_done_ += slice.units;

@@ -1,5 +1,11 @@
 // The sound card: plays the tone feed through an SDL audio device, or, when there is none,
 // keeps emptying the feed at the pace the tones would have been heard.
+//
+// The device is open only while there is something to play. An open device, even paused,
+// keeps its audio thread waking every buffer (about 100 times a second) to play silence, which
+// is most of what the program costs while a screen waits; so once nothing has sounded for
+// kRestAfterUs the device is closed, and it is opened again by the next queued tone, which then
+// starts at the first sample the device plays.
 #pragma once
 
 #include <SDL.h>
@@ -14,6 +20,11 @@ namespace verdanis::platform {
 
 class AudioOutput {
  public:
+  // How long the device stays open after the last sound: long enough that the tones of a
+  // screen's steps and keys follow each other on an open device.
+  static constexpr int64_t kRestAfterUs = 2'000'000;
+  static constexpr int64_t kIdleLookUs = 250'000;
+
   // Opens the default device (SDL's audio subsystem must be initialised, or it counts as no
   // device). Says once on stderr when it has to run silently.
   explicit AudioOutput(bool muted);
@@ -24,23 +35,40 @@ class AudioOutput {
   void attach(ToneFeed& feed, int64_t now_us);
   // Stops pulling from the feed; after it returns the feed is no longer touched.
   void detach();
-  // New entries were queued.
+  // New entries were queued: opens the device again if it was resting.
   void tones_queued(int64_t now_us);
-  // Called often on the program's thread: without a device, takes the units that have passed.
+  // Called often on the program's thread: closes a device that has had nothing to play for
+  // kRestAfterUs; without a device, takes the units that have passed.
   void keep_pace(int64_t now_us);
 
-  bool has_device() const { return device_ != 0; }
+  // When keep_pace() should next be called at the latest (steady clock, µs), so that a long
+  // wait does not keep a silent device open.
+  int64_t next_check_us(int64_t now_us) const;
+
+  // A device was found when the program started (it may be resting now).
+  bool has_device() const { return state_ != State::None; }
+  bool device_open() const { return state_ == State::Open; }
   int sample_rate() const { return synth_.sample_rate(); }
 
  private:
+  enum class State { None, Open, Resting };
   static void SDLCALL fill(void* self, Uint8* stream, int length);
-
-  bool muted_;
-  SDL_AudioDeviceID device_ = 0;
-  ToneSynth synth_;  // used only on the audio thread once the device runs
-  std::atomic<ToneFeed*> feed_{nullptr};
+  bool open_device();
+  void close_device();
   // Without a device: units taken from the feed since `origin_us_` on the program's clock.
   int64_t units_at(int64_t now_us) const;
+  void pace_from(int64_t now_us);
+
+  bool muted_;
+  State state_ = State::None;
+  bool paced_ = false;  // the device could not be opened again: this sound is paced silently
+  SDL_AudioDeviceID device_ = 0;
+  ToneSynth synth_;  // used only on the audio thread while the device is open
+  std::atomic<ToneFeed*> feed_{nullptr};
+  // Set by the audio thread after a buffer with nothing of the feed in it, cleared when a
+  // buffer plays something and when tones are queued.
+  std::atomic<bool> idle_{false};
+  int64_t idle_since_us_ = -1;  // when the program's thread first saw idle_, or -1
   int64_t origin_us_ = 0;
   int64_t units_done_ = 0;
   bool silent_idle_ = true;

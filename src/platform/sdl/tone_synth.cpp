@@ -31,8 +31,9 @@ int64_t ToneSynth::sample_at_clock(int64_t clock) const {
   return (scaled + kTimerClockHz - 1) / kTimerClockHz;
 }
 
-void ToneSynth::render(ToneFeed* feed, std::span<int16_t> out, bool muted) {
+bool ToneSynth::render(ToneFeed* feed, std::span<int16_t> out, bool muted) {
   size_t done = 0;
+  bool played = false;
   while (done < out.size()) {
     if (next_sample_ >= slice_end_sample_) {
       const int64_t want_end = next_sample_ + static_cast<int64_t>(out.size() - done);
@@ -48,8 +49,9 @@ void ToneSynth::render(ToneFeed* feed, std::span<int16_t> out, bool muted) {
         next_sample_ = slice_end_sample_ = slice_end_clock_ = 0;
         frequency_ = 0;
         phase_ = 0.0;
-        return;
+        return played;
       }
+      played = true;
       frequency_ = slice.frequency;
       slice_end_clock_ += static_cast<int64_t>(slice.units) * kTimerClocksPerUnit;
       slice_end_sample_ = sample_at_clock(slice_end_clock_);
@@ -60,7 +62,9 @@ void ToneSynth::render(ToneFeed* feed, std::span<int16_t> out, bool muted) {
     generate(out.subspan(done, count), muted);
     done += count;
     next_sample_ += static_cast<int64_t>(count);
+    played = true;
   }
+  return played;
 }
 
 void ToneSynth::generate(std::span<int16_t> out, bool muted) {

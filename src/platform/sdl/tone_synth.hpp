@@ -16,8 +16,9 @@ class ToneSynth {
   // queue empties at the pace the tones are heard, and a tone that ends mid-buffer is followed
   // by the next one at the very next sample. Units are counted on the timer's own clock, so
   // their fractional sample lengths never add up to drift. Muted: the feed is still emptied on
-  // time but the output is silence. A null feed is silence.
-  void render(ToneFeed* feed, std::span<int16_t> out, bool muted);
+  // time but the output is silence. A null feed is silence. Returns false when nothing of the
+  // feed was played: the whole of `out` is idle silence.
+  bool render(ToneFeed* feed, std::span<int16_t> out, bool muted);
 
   int sample_rate() const { return rate_; }
 

@@ -213,7 +213,7 @@ void WindowPlatform::wait_for_key(int64_t timeout_ms) {
     present_if_due(now);
     now = steady_us();
     if (now >= deadline) return;
-    int64_t wake = deadline;
+    int64_t wake = std::min(deadline, audio_->next_check_us(now));
     if (display_->stale()) wake = std::min(wake, std::max(display_->next_present_us(), now));
     const auto sleep_ms =
         static_cast<int>(std::clamp<int64_t>((wake - now + 999) / 1000, 1, 24 * 3600 * 1000));

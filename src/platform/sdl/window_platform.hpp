@@ -51,6 +51,7 @@ class WindowPlatform final : public Platform {
   FileRead read_data_file(std::string_view name, size_t max_bytes) override;
 
   bool has_sound_device() const { return audio_->has_device(); }
+  bool sound_device_open() const { return audio_->device_open(); }
   int sound_sample_rate() const { return audio_->sample_rate(); }
   SDL_Window* window() const { return display_->window(); }
 
