@@ -32,20 +32,22 @@ RowBand differing_rows(const Frame& a, const Frame& b) {
 
 }  // namespace
 
-NativePicture::NativePicture()
-    : image_{kPixelWidth, kPixelHeight,
-             std::vector<Rgb>(static_cast<size_t>(kPixelWidth) * kPixelHeight)} {}
-
 RowBand NativePicture::update(const Frame& frame) {
   RowBand band{0, kPixelHeight};
   if (have_drawn_ && frame.mode == drawn_.mode && frame.colour_enabled == drawn_.colour_enabled) {
     band = differing_rows(frame, drawn_);
   }
   if (band.empty()) return band;
-  render_native_rows(frame, band.first, band.end, image_);
   drawn_ = frame;
   have_drawn_ = true;
   return band;
+}
+
+SourceRows NativePicture::rows() {
+  return {kPixelWidth, kPixelHeight, [this](int y) {
+            render_native_row(drawn_, y, row_.data());
+            return static_cast<const Rgb*>(row_.data());
+          }};
 }
 
 }  // namespace verdanis::platform

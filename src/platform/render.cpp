@@ -44,25 +44,27 @@ RgbImage render_native(const Frame& frame) {
 void render_native_rows(const Frame& frame, int first_y, int end_y, RgbImage& out) {
   first_y = first_y < 0 ? 0 : first_y;
   end_y = end_y > kPixelHeight ? kPixelHeight : end_y;
+  for (int y = first_y; y < end_y; ++y)
+    render_native_row(frame, y, &out.at(0, y));
+}
+
+void render_native_row(const Frame& frame, int y, Rgb* out) {
   if (frame.mode == DisplayMode::Graphics) {
     const Rgb white{0xFF, 0xFF, 0xFF};
-    for (size_t i = static_cast<size_t>(first_y) * kPixelWidth;
-         i < static_cast<size_t>(end_y) * kPixelWidth; ++i) {
-      out.pixels[i] = frame.pixels[i] ? white : Rgb{};
-    }
+    const uint8_t* pixels = &frame.pixels[static_cast<size_t>(y) * kPixelWidth];
+    for (int x = 0; x < kPixelWidth; ++x)
+      out[x] = pixels[x] ? white : Rgb{};
     return;
   }
-  for (int y = first_y; y < end_y; ++y) {
-    const int row = y / 8 + 1;
-    for (int column = 1; column <= kTextColumns; ++column) {
-      const Cell& cell = frame.cell(row, column);
-      const Rgb fg = text_colour(cell.attribute & 15, frame.colour_enabled);
-      const Rgb bg = text_colour((cell.attribute >> 4) & 7, frame.colour_enabled);
-      const uint8_t bits = glyph(cell.code)[y % 8];
-      for (int x = 0; x < 8; ++x) {
-        out.at((column - 1) * 8 + x, y) = (bits & (0x80 >> x)) ? fg : bg;
-      }
-    }
+  const int row = y / 8 + 1;
+  for (int column = 1; column <= kTextColumns; ++column) {
+    const Cell& cell = frame.cell(row, column);
+    const Rgb fg = text_colour(cell.attribute & 15, frame.colour_enabled);
+    const Rgb bg = text_colour((cell.attribute >> 4) & 7, frame.colour_enabled);
+    const uint8_t bits = glyph(cell.code)[y % 8];
+    Rgb* cell_out = out + (column - 1) * 8;
+    for (int x = 0; x < 8; ++x)
+      cell_out[x] = (bits & (0x80 >> x)) ? fg : bg;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/frame.hpp"
@@ -31,6 +32,14 @@ struct RowBand {
   bool empty() const { return first >= end; }
 };
 
+// A picture read a row at a time: `row(y)` gives the `width` pixels of row y, valid until the
+// next call.
+struct SourceRows {
+  int width = 0;
+  int height = 0;
+  std::function<const Rgb*(int y)> row;
+};
+
 // The 16 colours of the PC colour display.
 const std::array<Rgb, 16>& text_palette();
 // The colour a cell colour shows as, in colour or (colour disabled) as a shade of grey.
@@ -44,6 +53,8 @@ RgbImage render_native(const Frame& frame);
 // Draws only the pixel rows first_y .. end_y - 1 of that picture into `out` (640 x 200), for
 // a display that redraws what changed.
 void render_native_rows(const Frame& frame, int first_y, int end_y, RgbImage& out);
+// Draws pixel row `y` (0 .. 199) of that picture into `out`, 640 pixels.
+void render_native_row(const Frame& frame, int y, Rgb* out);
 
 // The native picture stretched to `content_width` x `content_height` with every source pixel
 // a sharp block (each output pixel takes the source pixel under its centre), centred in a

@@ -65,7 +65,10 @@ struct ScaledPicture {
     pixels.assign(static_cast<size_t>(w) * h, 0);
   }
   RowBand update(const RgbImage& source, RowBand changed) {
-    return scaler.update(source, changed, [this](int y, const uint32_t* row) {
+    const SourceRows rows{source.width, source.height, [&](int y) {
+                            return &source.pixels[static_cast<size_t>(y) * source.width];
+                          }};
+    return scaler.update(rows, changed, [this](int y, const uint32_t* row) {
       std::copy(row, row + width, pixels.begin() + static_cast<ptrdiff_t>(y) * width);
     });
   }
@@ -155,6 +158,17 @@ TEST(SharpScaler, RedrawingChangedRowsMatchesDrawingEverything) {
   EXPECT_EQ(updated.pixels, fresh_again.pixels);
 }
 
+// Every row the picture hands out, as one image.
+std::vector<Rgb> all_rows(NativePicture& picture) {
+  const SourceRows rows = picture.rows();
+  std::vector<Rgb> pixels;
+  for (int y = 0; y < rows.height; ++y) {
+    const Rgb* row = rows.row(y);
+    pixels.insert(pixels.end(), row, row + rows.width);
+  }
+  return pixels;
+}
+
 TEST(NativePicture, RedrawsOnlyTheRowsThatDifferAndStaysEqualToAFullDrawing) {
   Frame frame;
   frame.mode = DisplayMode::Text;
@@ -173,12 +187,12 @@ TEST(NativePicture, RedrawsOnlyTheRowsThatDifferAndStaysEqualToAFullDrawing) {
   const RowBand both = picture.update(frame);
   EXPECT_EQ(both.first, 0);
   EXPECT_EQ(both.end, 200);
-  EXPECT_EQ(picture.image().pixels, render_native(frame).pixels);
+  EXPECT_EQ(all_rows(picture), render_native(frame).pixels);
 
   // A mode or colour change redraws everything, even over identical cells.
   frame.colour_enabled = false;
   EXPECT_EQ(picture.update(frame).end, 200);
-  EXPECT_EQ(picture.image().pixels, render_native(frame).pixels);
+  EXPECT_EQ(all_rows(picture), render_native(frame).pixels);
   frame.mode = DisplayMode::Graphics;
   frame.pixel(639, 199) = 1;
   EXPECT_EQ(picture.update(frame).first, 0);
@@ -186,7 +200,7 @@ TEST(NativePicture, RedrawsOnlyTheRowsThatDifferAndStaysEqualToAFullDrawing) {
   const RowBand one = picture.update(frame);
   EXPECT_EQ(one.first, 120);
   EXPECT_EQ(one.end, 121);
-  EXPECT_EQ(picture.image().pixels, render_native(frame).pixels);
+  EXPECT_EQ(all_rows(picture), render_native(frame).pixels);
 }
 
 }  // namespace

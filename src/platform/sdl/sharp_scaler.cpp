@@ -65,8 +65,7 @@ void SharpScaler::set_size(int width, int height) {
   mixed_.assign(static_cast<size_t>(width_), 0);
 }
 
-void SharpScaler::scale_row_across(const RgbImage& source, int y, uint32_t* dst) const {
-  const Rgb* row = &source.pixels[static_cast<size_t>(y) * source.width];
+void SharpScaler::scale_row_across(const Rgb* row, uint32_t* dst) const {
   for (int x = 0; x < width_; ++x) {
     const int begin = across_.offset[static_cast<size_t>(x)];
     const int end = across_.offset[static_cast<size_t>(x) + 1];
@@ -82,19 +81,19 @@ void SharpScaler::scale_row_across(const RgbImage& source, int y, uint32_t* dst)
   }
 }
 
-const uint32_t* SharpScaler::wide_row(const RgbImage& source, int y) {
+const uint32_t* SharpScaler::wide_row(const SourceRows& source, int y) {
   // Output rows are worked out in order, and each mixes at most down_.widest consecutive
   // source rows, so that many slots (plus one) never evict a row still needed.
   const size_t slot = static_cast<size_t>(y) % wide_of_.size();
   uint32_t* row = &wide_[slot * static_cast<size_t>(width_)];
   if (wide_of_[slot] != y) {
-    scale_row_across(source, y, row);
+    scale_row_across(source.row(y), row);
     wide_of_[slot] = y;
   }
   return row;
 }
 
-RowBand SharpScaler::update(const RgbImage& source, RowBand changed, const RowSink& sink) {
+RowBand SharpScaler::update(const SourceRows& source, RowBand changed, const RowSink& sink) {
   if (source.width <= 0 || source.height <= 0 || width_ == 0) return {};
   if (source.width != source_w_ || source.height != source_h_) {
     source_w_ = source.width;

@@ -25,7 +25,7 @@ class SharpScaler {
 
   // Scales the output rows that show rows `changed` of `source` (any size, usually 640 x 200;
   // every row after a new size of either), hands each to `sink` in order and returns them.
-  RowBand update(const RgbImage& source, RowBand changed, const RowSink& sink);
+  RowBand update(const SourceRows& source, RowBand changed, const RowSink& sink);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -40,8 +40,8 @@ class SharpScaler {
   };
   static Taps make_taps(int source_size, int output_size);
   // Source row `y` scaled to the output width, worked out at most once per update.
-  const uint32_t* wide_row(const RgbImage& source, int y);
-  void scale_row_across(const RgbImage& source, int y, uint32_t* dst) const;
+  const uint32_t* wide_row(const SourceRows& source, int y);
+  void scale_row_across(const Rgb* row, uint32_t* dst) const;
 
   int width_ = 0;
   int height_ = 0;

@@ -91,7 +91,7 @@ RowBand WindowDisplay::draw_rows(RowBand changed) {
   const int width = scaler_.width();
   const Uint32 format = surface_->format->format;
   const int pitch = surface_->pitch;
-  const RowBand rows = scaler_.update(native_.image(), changed, [&](int y, const uint32_t* row) {
+  const RowBand rows = scaler_.update(native_.rows(), changed, [&](int y, const uint32_t* row) {
     uint8_t* target = origin + static_cast<ptrdiff_t>(y) * pitch;
     if (format == SDL_PIXELFORMAT_RGB888) {
       std::memcpy(target, row, sizeof(uint32_t) * static_cast<size_t>(width));

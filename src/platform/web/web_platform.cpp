@@ -149,11 +149,12 @@ void WebPlatform::present() {
   if (band.empty() && shown_once_ && border == shown_border_) return;
   shown_once_ = true;
   shown_border_ = border;
-  const auto from = static_cast<size_t>(band.first) * kPixelWidth;
-  const auto to = static_cast<size_t>(band.end) * kPixelWidth;
-  std::transform(native_.image().pixels.begin() + static_cast<std::ptrdiff_t>(from),
-                 native_.image().pixels.begin() + static_cast<std::ptrdiff_t>(to),
-                 pixels_.begin() + static_cast<std::ptrdiff_t>(from), rgba);
+  const SourceRows rows = native_.rows();
+  for (int y = band.first; y < band.end; ++y) {
+    const Rgb* row = rows.row(y);
+    std::transform(row, row + kPixelWidth,
+                   pixels_.begin() + static_cast<std::ptrdiff_t>(y) * kPixelWidth, rgba);
+  }
   page_present(pixels_.data(), band.first, band.end, border);
 }
 
