@@ -8,10 +8,10 @@
 # Runs apt-get directly as root, otherwise through sudo.
 set -euo pipefail
 
-packages=(g++ make cmake pkg-config gettext libsdl2-dev libpng-dev)
+packages=(g++ make cmake pkg-config gettext libsdl2-dev libx11-dev libpng-dev)
 case ${1:-} in
   --run) ;;
-  "") packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils) ;;
+  "") packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils xvfb) ;;
   *) echo "install-deps: unknown argument $1 (scripts/install-deps.sh [--run])" >&2; exit 2 ;;
 esac
 missing=()

@@ -46,12 +46,12 @@ class AudioOutput {
   int64_t next_check_us(int64_t now_us) const;
 
   // A device was found when the program started (it may be resting now).
-  bool has_device() const { return state_ != State::None; }
+  bool has_device() const { return state_ != State::NoDevice; }
   bool device_open() const { return state_ == State::Open; }
   int sample_rate() const { return synth_.sample_rate(); }
 
  private:
-  enum class State { None, Open, Resting };
+  enum class State { NoDevice, Open, Resting };
   static void SDLCALL fill(void* self, Uint8* stream, int length);
   bool open_device();
   void close_device();
@@ -60,7 +60,7 @@ class AudioOutput {
   void pace_from(int64_t now_us);
 
   bool muted_;
-  State state_ = State::None;
+  State state_ = State::NoDevice;
   bool paced_ = false;  // the device could not be opened again: this sound is paced silently
   SDL_AudioDeviceID device_ = 0;
   ToneSynth synth_;  // used only on the audio thread while the device is open

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+
+#include "platform/sdl/real_window_size.hpp"
 
 namespace verdanis::platform {
 
@@ -71,7 +74,13 @@ bool WindowDisplay::stale() const {
 bool WindowDisplay::fit_to_window() {
   surface_ = SDL_GetWindowSurface(window_);
   if (surface_ == nullptr) return false;
-  const DisplayLayout layout = layout_for(surface_->w, surface_->h);
+  // The surface may be larger than the window shows (full screen refused): draw for what
+  // is seen, from the top-left corner where the window shows the surface.
+  WindowSize area{surface_->w, surface_->h};
+  if (const std::optional<WindowSize> real = real_window_size(window_)) {
+    area = {std::min(area.w, real->w), std::min(area.h, real->h)};
+  }
+  const DisplayLayout layout = layout_for(area.w, area.h);
   if (layout.picture.w != scaler_.width() || layout.picture.h != scaler_.height()) {
     scaler_.set_size(layout.picture.w, layout.picture.h);
   }
@@ -157,7 +166,9 @@ void WindowDisplay::handle_window_event(const SDL_WindowEvent& event) {
       exposed_ = true;
       break;
     case SDL_WINDOWEVENT_EXPOSED:
+      // Also after a window manager has resized the window without SDL seeing a new size.
       exposed_ = true;
+      layout_stale_ = true;
       break;
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
       read_refresh_rate();

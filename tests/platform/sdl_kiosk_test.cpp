@@ -1,0 +1,195 @@
+// The window on a bare X server, with no window manager, as on a kiosk session: full screen
+// is asked for and never granted, and the window must still be drawn for the size it has.
+// Needs Xvfb; skipped where it is not installed.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "platform/render.hpp"
+#include "platform/sdl/display_layout.hpp"
+#include "platform/sdl/real_window_size.hpp"
+#include "platform/sdl/sdl_platform.hpp"
+#include "platform/sdl/window_platform.hpp"
+
+namespace verdanis::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool xvfb_installed() {
+  return std::system("command -v Xvfb >/dev/null 2>&1") == 0;
+}
+
+// A private X server of 1024 x 768 and nothing else on it.
+class BareXServer {
+ public:
+  BareXServer() {
+    // The server picks a free display itself and says which: no race with other servers.
+    int number_pipe[2];
+    if (pipe(number_pipe) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(number_pipe[0]);
+      char fd[16];
+      std::snprintf(fd, sizeof fd, "%d", number_pipe[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd, "-noreset", "-screen", "0", "1024x768x24",
+             "-nolisten", "tcp", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(number_pipe[1]);
+    size_t length = 1;
+    char c;
+    while (length + 1 < sizeof display_ && read(number_pipe[0], &c, 1) == 1 && c != '\n')
+      display_[length++] = c;
+    close(number_pipe[0]);
+    if (length == 1) return;
+    display_[length] = '\0';
+    if (Display* d = XOpenDisplay(display_)) {
+      XCloseDisplay(d);
+      ready_ = true;
+    }
+  }
+  ~BareXServer() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  bool ready() const { return ready_; }
+  const char* display() const { return display_; }
+
+ private:
+  char display_[16] = ":";
+  pid_t pid_ = -1;
+  bool ready_ = false;
+};
+
+class KioskTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!xvfb_installed()) GTEST_SKIP() << "Xvfb is not installed";
+    server_ = std::make_unique<BareXServer>();
+    ASSERT_TRUE(server_->ready()) << "Xvfb did not start";
+    setenv("DISPLAY", server_->display(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    pixels_ = XOpenDisplay(server_->display());
+    ASSERT_NE(pixels_, nullptr);
+  }
+  void TearDown() override {
+    platform_.reset();
+    if (pixels_ != nullptr) XCloseDisplay(pixels_);
+    server_.reset();
+  }
+
+  WindowPlatform& open(const WindowOptions& options) {
+    std::string error;
+    platform_ = open_window_platform(options, error);
+    if (platform_ == nullptr) throw std::runtime_error(error);
+    auto& p = dynamic_cast<WindowPlatform&>(*platform_);
+    // Cyan border, green cells, and a white block in the bottom-right cell.
+    frame_.border = 3;
+    for (Cell& cell : frame_.cells)
+      cell = {' ', 0x20};
+    frame_.cell(25, 80) = {0xDB, 0x2F};
+    ++frame_.revision;
+    p.attach_frame(frame_);
+    settle(p);
+    return p;
+  }
+  // Lets the window take its events and draw.
+  static void settle(WindowPlatform& p) {
+    for (int i = 0; i < 10; ++i)
+      p.wait_for_key(30);
+  }
+  static void press(SDL_Keycode sym, Uint16 mod = 0) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.timestamp = SDL_GetTicks();
+    event.key.keysym.sym = sym;
+    event.key.keysym.mod = mod;
+    SDL_PushEvent(&event);
+  }
+
+  // What the X server shows of the window at (x, y), 0xRRGGBB.
+  unsigned long shown(WindowPlatform& p, int x, int y) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    EXPECT_EQ(SDL_GetWindowWMInfo(p.window(), &info), SDL_TRUE);
+    XImage* image = XGetImage(pixels_, info.info.x11.window, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr) return ~0UL;
+    const unsigned long pixel = XGetPixel(image, 0, 0) & 0xFFFFFF;
+    XDestroyImage(image);
+    return pixel;
+  }
+
+  // The screen fills the window as it really is: border at its corners, the white block in
+  // the bottom-right cell of the picture laid out for that size, nothing cut off.
+  void expect_drawn_for_real_size(WindowPlatform& p, const char* when) {
+    const std::optional<WindowSize> size = real_window_size(p.window());
+    ASSERT_TRUE(size.has_value()) << when;
+    const DisplayLayout layout = layout_for(size->w, size->h);
+    const WindowRect& s = layout.screen;
+    const WindowRect& pic = layout.picture;
+    const unsigned long cyan = 0x00AAAA, white = 0xFFFFFF;
+    EXPECT_EQ(shown(p, s.x + 2, s.y + 2), cyan) << when;
+    EXPECT_EQ(shown(p, s.x + s.w - 3, s.y + s.h - 3), cyan) << when;
+    // The block is the last cell, 1/80 of the picture's width and 1/25 of its height.
+    EXPECT_EQ(shown(p, pic.x + pic.w - pic.w / 160, pic.y + pic.h - pic.h / 50), white) << when;
+    EXPECT_EQ(shown(p, pic.x + pic.w + 2, pic.y + pic.h + 2), cyan) << when;
+  }
+
+  std::unique_ptr<BareXServer> server_;
+  Display* pixels_ = nullptr;  // our own connection, to read what the server shows
+  Frame frame_;
+  std::unique_ptr<Platform> platform_;
+};
+
+TEST_F(KioskTest, FullScreenOnAndOffIsDrawnForTheWindowsRealSize) {
+  WindowOptions options;
+  options.scale = 2;  // 640 x 480, well inside the 1024 x 768 screen
+  WindowPlatform& p = open(options);
+  expect_drawn_for_real_size(p, "at the start");
+  struct Step {
+    const char* what;
+    SDL_Keycode sym;
+    Uint16 mod;
+  } steps[] = {
+      {"F11 into full screen", SDLK_F11, 0},
+      {"F11 out of it", SDLK_F11, 0},
+      {"Alt+Enter into full screen", SDLK_RETURN, KMOD_LALT},
+      {"Alt+Enter out of it", SDLK_RETURN, KMOD_LALT},
+  };
+  for (const Step& step : steps) {
+    press(step.sym, step.mod);
+    settle(p);
+    expect_drawn_for_real_size(p, step.what);
+  }
+}
+
+TEST_F(KioskTest, StartedInFullScreenItIsDrawnForTheWindowsRealSize) {
+  WindowOptions options;
+  options.fullscreen = true;
+  WindowPlatform& p = open(options);
+  expect_drawn_for_real_size(p, "at the start");
+  press(SDLK_F11);
+  settle(p);
+  expect_drawn_for_real_size(p, "after leaving full screen");
+}
+
+}  // namespace
+}  // namespace verdanis::platform
