@@ -65,7 +65,7 @@ std::string usage_text() {
          "                    keys; plant's parts: the dictionary; root forms: back to\n"
          "                    the plant's parts\n"
          "  F10               the date and a clock, over any lesson screen\n"
-         "  Ctrl+F5           save the screen as a PNG picture in the current directory\n"
+         "  Ctrl+F5           save the screen as a PNG picture in your pictures folder\n"
          "  F11, Alt+Enter    full screen on or off\n");
   return text;
 }

@@ -48,6 +48,25 @@ TEST(DisplayLayout, FirstWindowSizeFitsTheDesktop) {
   }
 }
 
+TEST(DisplayLayout, AScaleTooLargeForTheDesktopComesDownToTheLargestThatFits) {
+  struct Case {
+    int scale, desktop_w, desktop_h, fits;
+  } cases[] = {
+      {4, 1920, 1080, 4},  // 1280 x 960 fits
+      {5, 1920, 1080, 4},  // 1600 x 1200 is too high
+      {8, 1920, 1200, 5},  // 1600 x 1200 just fits
+      {3, 1024, 768, 3},   // exactly the desktop
+      {16, 1366, 705, 2},  // a laptop less its panel: the height decides
+      {6, 2560, 480, 2},   // a wide strip
+      {2, 300, 200, 1},    // nothing fits: the smallest window all the same
+      {12, 0, 0, 12},      // desktop size unknown
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(scale_that_fits(c.scale, c.desktop_w, c.desktop_h), c.fits)
+        << c.scale << " on " << c.desktop_w << "x" << c.desktop_h;
+  }
+}
+
 RgbImage blank(int width, int height) {
   return {width, height, std::vector<Rgb>(static_cast<size_t>(width) * height)};
 }

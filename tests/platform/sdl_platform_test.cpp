@@ -16,12 +16,14 @@
 #include <iterator>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "console/console.hpp"
 #include "console/sound_queue.hpp"
 #include "platform/sdl/key_translation.hpp"
+#include "platform/sdl/pictures_folder.hpp"
 #include "platform/sdl/sdl_platform.hpp"
 #include "platform/sdl/tone_synth.hpp"
 #include "platform/sdl/window_platform.hpp"
@@ -397,9 +399,23 @@ TEST_F(WindowPlatformTest, WithoutASoundDeviceTheQueueStillEmptiesOnTime) {
   EXPECT_EQ(queue_.size(), 1);  // ... and the long one is still sounding
 }
 
+TEST_F(WindowPlatformTest, AScaleTooLargeForTheDesktopIsReducedWithAMessage) {
+  WindowOptions options;
+  options.scale = 4;  // 1280 x 960 on the offscreen driver's 1024 x 768 desktop
+  ::testing::internal::CaptureStderr();
+  WindowPlatform& p = open(options);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  int w = 0, h = 0;
+  SDL_GetWindowSize(p.window(), &w, &h);
+  EXPECT_EQ(w, 960);
+  EXPECT_EQ(h, 720);
+  EXPECT_NE(said.find("--scale 4"), std::string::npos) << said;
+  EXPECT_NE(said.find("--scale 3"), std::string::npos) << said;
+}
+
 TEST_F(WindowPlatformTest, ShowsTheScreenAtFourByThreeWithTheBorderAroundIt) {
   WindowOptions options;
-  options.scale = 4;  // 1280 x 960
+  options.scale = 2;  // 640 x 480
   WindowPlatform& p = open(options);
   Frame frame;
   frame.border = 3;  // cyan
@@ -412,8 +428,8 @@ TEST_F(WindowPlatformTest, ShowsTheScreenAtFourByThreeWithTheBorderAroundIt) {
 
   SDL_Surface* surface = SDL_GetWindowSurface(p.window());
   ASSERT_NE(surface, nullptr);
-  ASSERT_EQ(surface->w, 1280);
-  ASSERT_EQ(surface->h, 960);
+  ASSERT_EQ(surface->w, 640);
+  ASSERT_EQ(surface->h, 480);
   const auto rgb = [&](int x, int y) {
     Uint32 pixel = 0;
     std::memcpy(&pixel,
@@ -425,13 +441,13 @@ TEST_F(WindowPlatformTest, ShowsTheScreenAtFourByThreeWithTheBorderAroundIt) {
     return Rgb{r, g, b};
   };
   const Rgb cyan{0x00, 0xAA, 0xAA}, green{0x00, 0xAA, 0x00}, white{0xFF, 0xFF, 0xFF};
-  // The picture is 1200 x 900 at (40, 30): a cell is 15 x 36 pixels.
+  // The picture is 600 x 450 at (20, 15): a cell is 7.5 x 18 pixels.
   EXPECT_EQ(rgb(10, 10), cyan);
-  EXPECT_EQ(rgb(39, 500), cyan);
-  EXPECT_EQ(rgb(1245, 940), cyan);
-  EXPECT_EQ(rgb(47, 47), white);
-  EXPECT_EQ(rgb(40 + 15 + 7, 30 + 18), green);
-  EXPECT_EQ(rgb(1200, 900), green);
+  EXPECT_EQ(rgb(19, 250), cyan);
+  EXPECT_EQ(rgb(625, 470), cyan);
+  EXPECT_EQ(rgb(23, 23), white);
+  EXPECT_EQ(rgb(20 + 8 + 3, 15 + 9), green);
+  EXPECT_EQ(rgb(600, 450), green);
 
   // A changed cell shows at the next present; the border goes with the colour.
   frame.cell(25, 80) = {0xDB, 0x2F};
@@ -439,14 +455,132 @@ TEST_F(WindowPlatformTest, ShowsTheScreenAtFourByThreeWithTheBorderAroundIt) {
   ++frame.revision;
   p.wait_for_key(50);
   surface = SDL_GetWindowSurface(p.window());
-  EXPECT_EQ(rgb(1230, 910), white);
+  EXPECT_EQ(rgb(616, 456), white);
   EXPECT_EQ(rgb(10, 10), (Rgb{0xAA, 0x00, 0x00}));
 }
 
-TEST_F(WindowPlatformTest, CtrlF5SavesAScreenshotInTheCurrentDirectory) {
-  WindowPlatform& p = open();
-  Frame frame;
+// ---- where screenshots go
+
+// Sets (or with nullptr unsets) an environment variable for as long as it lives.
+class VariableSet {
+ public:
+  VariableSet(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value != nullptr) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~VariableSet() {
+    if (old_) {
+      setenv(name_, old_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  VariableSet(const VariableSet&) = delete;
+  VariableSet& operator=(const VariableSet&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(PicturesFolder, TheDesktopsSettingThenTheVariableThenPicturesInHome) {
+  const fs::path dir =
+      fs::temp_directory_path() / ("verdanis-pictures-" + std::to_string(getpid()));
+  fs::create_directories(dir / "config");
+  fs::create_directories(dir / "dot" / ".config");
+  const auto settings = [&](const fs::path& file, const std::string& text) {
+    std::ofstream(file) << text;
+  };
+  struct Case {
+    const char* what;
+    const char* settings;  // user-dirs.dirs in $XDG_CONFIG_HOME, or nullptr for none
+    const char* variable;  // $XDG_PICTURES_DIR, or nullptr
+    const char* home;
+    std::string folder;
+  } cases[] = {
+      {"the setting under $HOME", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "/elsewhere", "/home/ana",
+       "/home/ana/Bilder"},
+      {"an absolute setting, after comments and other folders",
+       "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Bureau\"\n"
+       "  XDG_PICTURES_DIR=\"/srv/images de classe\"  \n",
+       nullptr, "/home/ana", "/srv/images de classe"},
+      {"the last of two settings", "XDG_PICTURES_DIR=\"$HOME/a\"\nXDG_PICTURES_DIR=\"$HOME/b\"\n",
+       nullptr, "/home/ana", "/home/ana/b"},
+      {"a commented setting is not one", "#XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", nullptr,
+       "/home/ana", "/home/ana/Pictures"},
+      {"a relative setting is not used", "XDG_PICTURES_DIR=\"Bilder\"\n", "/from/variable",
+       "/home/ana", "/from/variable"},
+      {"$HOMEWORK is not $HOME", "XDG_PICTURES_DIR=\"$HOMEWORK/x\"\n", nullptr, "/home/ana",
+       "/home/ana/Pictures"},
+      {"no settings: the variable", nullptr, "/from/variable", "/home/ana", "/from/variable"},
+      {"nothing: Pictures in the home folder", nullptr, nullptr, "/home/ana", "/home/ana/Pictures"},
+      {"no home at all: the current folder", nullptr, nullptr, nullptr, "."},
+  };
+  for (const Case& c : cases) {
+    const fs::path file = dir / "config" / "user-dirs.dirs";
+    std::error_code ignored;
+    fs::remove(file, ignored);
+    if (c.settings != nullptr) settings(file, c.settings);
+    const std::string config = (dir / "config").string();
+    const auto environment = [&](const char* name) -> const char* {
+      const std::string_view n = name;
+      if (n == "XDG_CONFIG_HOME") return config.c_str();
+      if (n == "XDG_PICTURES_DIR") return c.variable;
+      if (n == "HOME") return c.home;
+      return nullptr;
+    };
+    EXPECT_EQ(pictures_folder(environment), c.folder) << c.what;
+  }
+  // Without XDG_CONFIG_HOME the settings are read from ~/.config.
+  settings(dir / "dot" / ".config" / "user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Fotos\"\n");
+  const std::string home = (dir / "dot").string();
+  const auto without_config = [&](const char* name) -> const char* {
+    return std::string_view(name) == "HOME" ? home.c_str() : nullptr;
+  };
+  EXPECT_EQ(pictures_folder(without_config), home + "/Fotos");
+  std::error_code ignored;
+  fs::remove_all(dir, ignored);
+}
+
+TEST_F(WindowPlatformTest, CtrlF5SavesIntoThePicturesFolderAndTheWindowSaysSoForAMoment) {
+  // The desktop's setting names a folder that does not exist yet.
+  const fs::path home = dir_ / "home";
+  fs::create_directories(dir_ / "config");
+  std::ofstream(dir_ / "config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Mes images\"\n";
+  const VariableSet home_set("HOME", home.c_str());
+  const VariableSet config_set("XDG_CONFIG_HOME", (dir_ / "config").c_str());
+  const VariableSet pictures_unset("XDG_PICTURES_DIR", nullptr);
+  WindowOptions options;
+  options.scale = 3;  // 960 x 720: the picture is 900 x 675 at (30, 22)
+  WindowPlatform& p = open(options);
+  Frame frame;  // black cells
+  ++frame.revision;
   p.attach_frame(frame);
+  p.wait_for_key(50);
+  const auto lit_in_notice_corner = [&] {
+    // White dots of the box and its letters in the picture's top-left corner.
+    SDL_Surface* surface = SDL_GetWindowSurface(p.window());
+    int lit = 0;
+    for (int y = 22; y < 22 + 60; ++y) {
+      for (int x = 30; x < 30 + 300; ++x) {
+        Uint32 pixel = 0;
+        std::memcpy(&pixel,
+                    static_cast<uint8_t*>(surface->pixels) + y * surface->pitch +
+                        x * surface->format->BytesPerPixel,
+                    surface->format->BytesPerPixel);
+        Uint8 r, g, b;
+        SDL_GetRGB(pixel, surface->format, &r, &g, &b);
+        if (r == 0xFF && g == 0xFF && b == 0xFF) ++lit;
+      }
+    }
+    return lit;
+  };
+  EXPECT_EQ(lit_in_notice_corner(), 0);
+
   const fs::path here = fs::current_path();
   fs::current_path(dir_);
   ::testing::internal::CaptureStderr();
@@ -458,7 +592,7 @@ TEST_F(WindowPlatformTest, CtrlF5SavesAScreenshotInTheCurrentDirectory) {
   EXPECT_FALSE(key.has_value());  // the program never sees it
 
   std::vector<fs::path> shots;
-  for (const auto& entry : fs::directory_iterator(dir_)) {
+  for (const auto& entry : fs::directory_iterator(home / "Mes images")) {
     if (entry.path().extension() == ".png") shots.push_back(entry.path());
   }
   ASSERT_EQ(shots.size(), 2u);
@@ -470,6 +604,15 @@ TEST_F(WindowPlatformTest, CtrlF5SavesAScreenshotInTheCurrentDirectory) {
     in.read(signature, 8);
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
   }
+  for (const auto& entry : fs::directory_iterator(dir_))
+    EXPECT_NE(entry.path().extension(), ".png") << "nothing in the current folder";
+
+  // The window says so at once, and a moment later shows the screen alone again.
+  p.wait_for_key(50);
+  EXPECT_GT(lit_in_notice_corner(), 200);
+  const auto start = std::chrono::steady_clock::now();
+  wait_until([&] { return lit_in_notice_corner() == 0; });
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
 }
 
 }  // namespace

@@ -52,4 +52,10 @@ WindowSize initial_window_size(int scale, int desktop_width, int desktop_height)
   return size;
 }
 
+int scale_that_fits(int scale, int desktop_width, int desktop_height) {
+  if (desktop_width <= 0 || desktop_height <= 0) return scale;
+  const int fits = std::min(desktop_width / 320, desktop_height / 240);
+  return std::max(1, std::min(scale, fits));
+}
+
 }  // namespace verdanis::platform

@@ -28,4 +28,8 @@ struct WindowSize {
 // made smaller to fit 90% of the usable desktop (when it is known, i.e. not 0 x 0).
 WindowSize initial_window_size(int scale, int desktop_width, int desktop_height);
 
+// `scale` (1 and up), reduced to the largest whose window of 320·scale x 240·scale fits the
+// usable desktop, but never below 1; unchanged when the desktop's size is not known (0 x 0).
+int scale_that_fits(int scale, int desktop_width, int desktop_height);
+
 }  // namespace verdanis::platform

@@ -14,6 +14,8 @@ constexpr int kMaxAttempts = 100;
 
 std::string save_screenshot(const Frame& frame, const LocalTime& time, const std::string& dir) {
   namespace fs = std::filesystem;
+  std::error_code made;
+  fs::create_directories(dir, made);  // a failure shows when the file cannot be written
   for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
     const fs::path path = fs::path(dir) / screenshot_name(time, attempt);
     std::error_code error;

@@ -1,4 +1,4 @@
-// Ctrl+F5: the screen saved as a PNG picture in the current directory.
+// Ctrl+F5: the screen saved as a PNG picture.
 #pragma once
 
 #include <string>
@@ -9,8 +9,8 @@
 
 namespace verdanis::platform {
 
-// Writes the picture under the first free name in `dir` and returns its path, or an empty
-// string when it could not be written.
+// Writes the picture under the first free name in `dir`, made first if it does not exist, and
+// returns its path, or an empty string when it could not be written.
 std::string save_screenshot(const Frame& frame, const LocalTime& time, const std::string& dir);
 
 }  // namespace verdanis::platform

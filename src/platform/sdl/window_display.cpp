@@ -1,9 +1,14 @@
 #include "platform/sdl/window_display.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <limits>
 #include <optional>
 
+#include "i18n/messages.hpp"
+#include "platform/font.hpp"
+#include "platform/sdl/key_translation.hpp"
 #include "platform/sdl/real_window_size.hpp"
 
 namespace verdanis::platform {
@@ -28,6 +33,16 @@ std::unique_ptr<WindowDisplay> WindowDisplay::open(int scale, bool fullscreen, s
   }
   SDL_Rect desktop{0, 0, 0, 0};
   if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) desktop = {0, 0, 0, 0};
+  if (scale > 0) {
+    const int fitted = scale_that_fits(scale, desktop.w, desktop.h);
+    if (fitted < scale) {
+      std::fprintf(stderr, "verdanis: %s\n",
+                   formatted(tr("--scale %d does not fit the desktop (%d × %d): using --scale %d"),
+                             scale, desktop.w, desktop.h, fitted)
+                       .c_str());
+      scale = fitted;
+    }
+  }
   const WindowSize size = initial_window_size(scale, desktop.w, desktop.h);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -67,7 +82,7 @@ void WindowDisplay::read_refresh_rate() {
 
 bool WindowDisplay::stale() const {
   if (!visible_) return false;
-  return layout_stale_ || repaint_ || exposed_ ||
+  return layout_stale_ || repaint_ || exposed_ || (!notice_.empty() && !notice_drawn_) ||
          (frame_ != nullptr && frame_->revision != shown_revision_);
 }
 
@@ -129,24 +144,88 @@ bool WindowDisplay::present(int64_t now_us) {
   // The border changes no pixel of the picture, so it is compared on its own.
   if (margin != shown_margin_) repaint_ = true;
   shown_margin_ = margin;
+  const SDL_Rect notice = to_sdl(notice_rect());
   if (repaint_) {
     SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
     const SDL_Rect screen = to_sdl(layout_.screen);
     SDL_FillRect(surface_, &screen, SDL_MapRGB(surface_->format, margin.r, margin.g, margin.b));
     if (frame_ != nullptr) draw_rows({0, kPixelHeight});
+    draw_notice();
     SDL_UpdateWindowSurface(window_);
   } else if (const RowBand rows = changed.empty() ? RowBand{} : draw_rows(changed); !rows.empty()) {
-    const SDL_Rect band{layout_.picture.x, layout_.picture.y + rows.first, layout_.picture.w,
-                        rows.end - rows.first};
-    SDL_UpdateWindowSurfaceRects(window_, &band, 1);
+    // The rows may have been drawn over the notice: it goes back on top.
+    draw_notice();
+    const SDL_Rect updated[] = {{layout_.picture.x, layout_.picture.y + rows.first,
+                                 layout_.picture.w, rows.end - rows.first},
+                                notice};
+    SDL_UpdateWindowSurfaceRects(window_, updated, notice.w > 0 ? 2 : 1);
   } else if (exposed_) {
+    draw_notice();
     SDL_UpdateWindowSurface(window_);
+  } else if (!notice_.empty() && !notice_drawn_) {
+    draw_notice();
+    SDL_UpdateWindowSurfaceRects(window_, &notice, 1);
   } else {
     return false;  // a new revision that looks the same
   }
   repaint_ = exposed_ = false;
   last_present_us_ = now_us;
   return true;
+}
+
+void WindowDisplay::show_notice(std::string_view text, int64_t until_us) {
+  notice_.clear();
+  // The characters typed text would give: printable code page 437 ones only.
+  for (const KeyEvent& key : translate_text(text))
+    notice_.push_back(key.code);
+  notice_until_us_ = until_us;
+  notice_drawn_ = false;
+  repaint_ = true;  // a longer notice before may still be on the surface
+}
+
+void WindowDisplay::expire_notice(int64_t now_us) {
+  if (notice_.empty() || now_us < notice_until_us_) return;
+  notice_.clear();
+  repaint_ = true;
+}
+
+int64_t WindowDisplay::notice_ends_us() const {
+  return notice_.empty() ? std::numeric_limits<int64_t>::max() : notice_until_us_;
+}
+
+WindowRect WindowDisplay::notice_rect() const {
+  if (notice_.empty()) return {};
+  const WindowRect& picture = layout_.picture;
+  const int length = static_cast<int>(notice_.size());
+  // Glyphs three times a text cell's height on a large window, never wider than the picture.
+  const int scale = std::max(1, std::min(picture.h / 300, (picture.w - 32) / (8 * length + 8)));
+  const int pad = 4 * scale;
+  return {picture.x + pad, picture.y + pad, 8 * scale * length + 2 * pad, 8 * scale + 2 * pad};
+}
+
+void WindowDisplay::draw_notice() {
+  if (notice_.empty()) return;
+  const WindowRect box = notice_rect();
+  const int scale = box.h / 16;  // the box is 8 * scale high plus 4 * scale above and below
+  const Uint32 white = SDL_MapRGB(surface_->format, 0xFF, 0xFF, 0xFF);
+  const SDL_Rect outer = to_sdl(box);
+  SDL_FillRect(surface_, &outer, white);
+  const SDL_Rect inner{box.x + scale, box.y + scale, box.w - 2 * scale, box.h - 2 * scale};
+  SDL_FillRect(surface_, &inner, SDL_MapRGB(surface_->format, 0, 0, 0));
+  const int left = box.x + 4 * scale;
+  const int top = box.y + 4 * scale;
+  for (size_t i = 0; i < notice_.size(); ++i) {
+    const Glyph& g = glyph(notice_[i]);
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        if ((g[static_cast<size_t>(y)] & (0x80 >> x)) == 0) continue;
+        const SDL_Rect dot{left + (static_cast<int>(i) * 8 + x) * scale, top + y * scale, scale,
+                           scale};
+        SDL_FillRect(surface_, &dot, white);
+      }
+    }
+  }
+  notice_drawn_ = true;
 }
 
 void WindowDisplay::handle_window_event(const SDL_WindowEvent& event) {

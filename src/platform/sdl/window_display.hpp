@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/frame.hpp"
 #include "platform/native_picture.hpp"
@@ -36,6 +38,16 @@ class WindowDisplay {
   bool present(int64_t now_us);
   uint64_t shown_revision() const { return shown_revision_; }
 
+  // Shows `text` (UTF-8; what code page 437 lacks is left out) in a box over the top-left of
+  // the picture until `until_us`, e.g. that a screenshot was saved.
+  void show_notice(std::string_view text, int64_t until_us);
+  // Takes the notice away once its time is over; the whole window is drawn again without it.
+  void expire_notice(int64_t now_us);
+  // When the notice is due to go (steady clock, µs); the far future when there is none.
+  int64_t notice_ends_us() const;
+  // Where the notice is drawn, in window pixels (empty when there is none).
+  WindowRect notice_rect() const;
+
   void handle_window_event(const SDL_WindowEvent& event);
   void toggle_fullscreen();
   int64_t refresh_us() const { return refresh_us_; }
@@ -49,6 +61,7 @@ class WindowDisplay {
   // Scales the rows `changed` of the screen's picture straight into the window surface;
   // returns the picture's rows that were drawn.
   RowBand draw_rows(RowBand changed);
+  void draw_notice();
 
   SDL_Window* window_;
   SDL_Surface* surface_ = nullptr;  // the window's own; replaced when its size changes
@@ -63,6 +76,9 @@ class WindowDisplay {
   uint64_t shown_revision_ = ~uint64_t{0};
   Rgb shown_margin_{};
   int64_t last_present_us_ = 0;
+  std::vector<uint8_t> notice_;  // code page 437 characters
+  int64_t notice_until_us_ = 0;
+  bool notice_drawn_ = false;
   int64_t refresh_us_ = 16'667;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "i18n/messages.hpp"
@@ -10,6 +11,7 @@
 #include "platform/sdl/alsa_messages.hpp"
 #include "platform/sdl/key_translation.hpp"
 #include "platform/sdl/local_clock.hpp"
+#include "platform/sdl/pictures_folder.hpp"
 #include "platform/sdl/screenshot_file.hpp"
 
 namespace verdanis::platform {
@@ -19,6 +21,9 @@ namespace {
 // next_key() is called at every console operation; asking the system for new events is
 // worth doing at most this often (events SDL already holds are delivered at once).
 constexpr int64_t kPumpIntervalUs = 1000;
+
+// How long the window says that a screenshot was saved.
+constexpr int64_t kNoticeUs = 2'000'000;
 
 // Events the program never reads: dropped before they are queued, so they cost no wake-up.
 constexpr Uint32 kIgnoredEvents[] = {
@@ -151,17 +156,24 @@ void WindowPlatform::take_queued_events() {
 void WindowPlatform::take_screenshot() {
   const Frame* frame = display_->frame();
   if (frame == nullptr) return;
-  const std::string path = save_screenshot(*frame, local_time_now(), ".");
+  const std::string folder = pictures_folder([](const char* name) { return std::getenv(name); });
+  const std::string path = save_screenshot(*frame, local_time_now(), folder);
+  std::string notice;
   if (path.empty()) {
     std::fprintf(stderr, "verdanis: %s\n",
-                 tr("could not save a screenshot in the current directory"));
+                 formatted(tr("could not save a screenshot in %s"), folder.c_str()).c_str());
+    notice = tr("The picture could not be saved");
   } else {
     std::fprintf(stderr, "verdanis: %s\n",
                  formatted(tr("screenshot saved as %s"), path.c_str()).c_str());
+    const std::string name = std::filesystem::path(path).filename().string();
+    notice = formatted(tr("Picture saved: %s"), name.c_str());
   }
+  display_->show_notice(notice, steady_us() + kNoticeUs);
 }
 
 void WindowPlatform::present_if_due(int64_t now_us) {
+  display_->expire_notice(now_us);
   if (!display_->stale() || now_us < display_->next_present_us()) return;
   if (display_->present(now_us)) latency_.presented(steady_us(), display_->shown_revision());
 }
@@ -213,7 +225,7 @@ void WindowPlatform::wait_for_key(int64_t timeout_ms) {
     present_if_due(now);
     now = steady_us();
     if (now >= deadline) return;
-    int64_t wake = std::min(deadline, audio_->next_check_us(now));
+    int64_t wake = std::min({deadline, audio_->next_check_us(now), display_->notice_ends_us()});
     if (display_->stale()) wake = std::min(wake, std::max(display_->next_present_us(), now));
     const auto sleep_ms =
         static_cast<int>(std::clamp<int64_t>((wake - now + 999) / 1000, 1, 24 * 3600 * 1000));
