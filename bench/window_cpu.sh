@@ -11,8 +11,10 @@
 # and its first definition page; with --lesson, on the first picture of the bean lesson,
 # waiting in its menu; with --clock, with the F10 clock window open over that picture; then
 # what follows):
-#   - the process's CPU use at the main menu over 10 s, in % of one core (utime + stime from
-#     /proc/PID/stat), and its resident memory (VmRSS);
+#   - the process's CPU use at the main menu over 10 s, in % of one core: its threads' run
+#     time from /proc/PID/task/*/schedstat, and beside it utime + stime from /proc/PID/stat
+#     (clock-tick samples, coarse and biased for a process that wakes in step with the timer);
+#     and its resident memory (VmRSS);
 #   - for 20 arrow keys sent with xdotool, the time from the key going down to the first
 #     presented frame that shows the moved highlight (from the window's own log,
 #     VERDANIS_LATENCY_LOG), split into the menu's own reaction time (it reads one key per
@@ -22,7 +24,7 @@
 #     waits for events (bench/bare_window/, built next to the program on demand), alone and
 #     with an audio device playing silence: the floor the program's own cost stands on.
 # Sound goes wherever SDL finds a device; e.g. SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
-# measures with an audio thread running. Needs Xvfb, xdotool, xwd and ImageMagick's convert.
+# measures with an audio device (the program closes it while nothing sounds). Needs Xvfb, xdotool, xwd and ImageMagick's convert.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -87,14 +89,23 @@ pixel_at() {
       2>/dev/null
 }
 ticks() { awk '{print $14 + $15}' "/proc/$PROGRAM_PID/stat"; }
+# The time on a processor of all the process's threads so far, in ns (exact, from the
+# scheduler; the clock-tick figures of /proc/PID/stat are samples, biased for a process that
+# wakes in step with the timer).
+run_ns() { cat /proc/"$PROGRAM_PID"/task/*/schedstat 2>/dev/null | awk '{ t += $1 } END { print t + 0 }'; }
 HZ=$(getconf CLK_TCK)
-# The process's CPU use over the next 10 s, in % of one core.
+# The process's CPU use over the next 10 s, in % of one core, from its run time; the figure
+# from clock ticks is left in $WORK/ticks.
 cpu_over_10s() {
-  local before after
+  local before after ns_before ns_after
   before=$(ticks)
+  ns_before=$(run_ns)
   sleep 10
   after=$(ticks)
-  awk -v a="$before" -v b="$after" -v hz="$HZ" 'BEGIN { printf "%.2f", (b - a) * 100 / hz / 10 }'
+  ns_after=$(run_ns)
+  awk -v a="$before" -v b="$after" -v hz="$HZ" 'BEGIN { printf "%.2f", (b - a) * 100 / hz / 10 }' \
+    >"$WORK/ticks"
+  awk -v a="$ns_before" -v b="$ns_after" 'BEGIN { printf "%.2f", (b - a) / 1e7 / 10 }'
 }
 
 # Waits until the point (in 1/1000 of the window) of the graphics screen shows white.
@@ -218,6 +229,7 @@ if [[ $LESSON == 1 || $CLOCK == 1 ]]; then
 fi
 
 cpu=$(cpu_over_10s)
+cpu_ticks=$(cat "$WORK/ticks")
 rss=$(awk '/^VmRSS/ {print $2}' "/proc/$PROGRAM_PID/status")
 threads=$(ls "/proc/$PROGRAM_PID/task" | wc -l)
 
@@ -247,11 +259,13 @@ measure_bare() {
   sleep 2
   local bare_cpu bare_rss
   bare_cpu=$(cpu_over_10s)
+  bare_cpu="$bare_cpu% (clock ticks: $(cat "$WORK/ticks")%)"
+cpu_ticks=$(cat "$WORK/ticks")
   bare_rss=$(awk '/^VmRSS/ {print $2}' "/proc/$PROGRAM_PID/status")
   kill "$PROGRAM_PID"
   wait "$PROGRAM_PID" 2>/dev/null || true
   PROGRAM_PID=""
-  bare_result="${bare_cpu}% of one core over 10 s, resident memory ${bare_rss} KiB"
+  bare_result="${bare_cpu} of one core over 10 s, resident memory ${bare_rss} KiB"
 }
 measure_bare
 bare=$bare_result
@@ -274,7 +288,7 @@ fi
 if [[ $CLOCK == 1 ]]; then
   echo "cpu with the clock window open over it: ${cpu_clock}% of one core over 10 s"
 fi
-echo "cpu at the main menu: ${cpu}% of one core over 10 s"
+echo "cpu at the main menu: ${cpu}% of one core over 10 s (clock ticks: ${cpu_ticks}%)"
 echo "resident memory: ${rss} KiB (${threads} threads)"
 awk '
   { total[NR] = $2; share[NR] = $4 }

@@ -4,48 +4,59 @@
 
 namespace verdanis::platform {
 
-namespace {
-
-// Pixel rows of the first and last differing rows of `a` and `b` (same mode and colours).
-RowBand differing_rows(const Frame& a, const Frame& b) {
-  const bool text = a.mode == DisplayMode::Text;
-  const int rows = text ? kTextRows : kPixelHeight;
-  const int height = text ? 8 : 1;  // pixel rows per row compared
-  const auto same = [&](int r) {
-    if (text) {
-      return std::memcmp(&a.cells[static_cast<size_t>(r) * kTextColumns],
-                         &b.cells[static_cast<size_t>(r) * kTextColumns],
-                         sizeof(Cell) * kTextColumns) == 0;
-    }
-    return std::memcmp(&a.pixels[static_cast<size_t>(r) * kPixelWidth],
-                       &b.pixels[static_cast<size_t>(r) * kPixelWidth], kPixelWidth) == 0;
-  };
-  int first = 0;
-  int last = rows - 1;
-  while (first <= last && same(first))
-    ++first;
-  while (last >= first && same(last))
-    --last;
-  if (first > last) return {};
-  return {first * height, (last + 1) * height};
+void NativePicture::pack_pixel_row(const Frame& frame, int r, uint8_t* out) {
+  const uint8_t* pixels = &frame.pixels[static_cast<size_t>(r) * kPixelWidth];
+  for (int byte = 0; byte < kRowBytes; ++byte) {
+    uint8_t bits = 0;
+    for (int x = 0; x < 8; ++x)
+      bits = static_cast<uint8_t>(bits << 1 | (pixels[byte * 8 + x] != 0 ? 1 : 0));
+    out[byte] = bits;
+  }
 }
 
-}  // namespace
-
 RowBand NativePicture::update(const Frame& frame) {
-  RowBand band{0, kPixelHeight};
-  if (have_drawn_ && frame.mode == drawn_.mode && frame.colour_enabled == drawn_.colour_enabled) {
-    band = differing_rows(frame, drawn_);
+  frame_ = &frame;
+  const bool text = frame.mode == DisplayMode::Text;
+  const int rows = text ? kTextRows : kPixelHeight;
+  const int height = text ? 8 : 1;  // pixel rows per row compared
+  const bool all = !have_drawn_ || frame.mode != mode_ || frame.colour_enabled != colour_enabled_;
+  // Compares row r with what is kept and keeps the new one; true when they were the same.
+  const auto same = [&](int r) {
+    if (text) {
+      Cell* kept = &cells_[static_cast<size_t>(r) * kTextColumns];
+      const Cell* now = &frame.cells[static_cast<size_t>(r) * kTextColumns];
+      const bool equal = std::memcmp(kept, now, sizeof(Cell) * kTextColumns) == 0;
+      if (!equal) std::memcpy(kept, now, sizeof(Cell) * kTextColumns);
+      return equal && !all;
+    }
+    uint8_t packed[kRowBytes];
+    pack_pixel_row(frame, r, packed);
+    uint8_t* kept = &pixel_bits_[static_cast<size_t>(r) * kRowBytes];
+    const bool equal = std::memcmp(kept, packed, kRowBytes) == 0;
+    if (!equal) std::memcpy(kept, packed, kRowBytes);
+    return equal && !all;
+  };
+  int first = rows;
+  int last = -1;
+  for (int r = 0; r < rows; ++r) {
+    if (same(r)) continue;
+    if (first == rows) first = r;
+    last = r;
   }
-  if (band.empty()) return band;
-  drawn_ = frame;
   have_drawn_ = true;
-  return band;
+  mode_ = frame.mode;
+  colour_enabled_ = frame.colour_enabled;
+  if (last < 0) return {};
+  return {first * height, (last + 1) * height};
 }
 
 SourceRows NativePicture::rows() {
   return {kPixelWidth, kPixelHeight, [this](int y) {
-            render_native_row(drawn_, y, row_.data());
+            if (frame_ == nullptr) {
+              row_.fill(Rgb{});
+            } else {
+              render_native_row(*frame_, y, row_.data());
+            }
             return static_cast<const Rgb*>(row_.data());
           }};
 }

@@ -216,8 +216,12 @@ void WindowPlatform::wait_for_key(int64_t timeout_ms) {
   int64_t now = steady_us();
   const int64_t deadline = now + std::max<int64_t>(timeout_ms, 0) * 1000;
   for (;;) {
-    SDL_PumpEvents();
-    last_pump_us_ = now;
+    // Asking the system for events costs a few calls to the display server each time; a
+    // pump within the last interval (SDL_WaitEventTimeout pumps too) has already done it.
+    if (now - last_pump_us_ >= kPumpIntervalUs) {
+      SDL_PumpEvents();
+      last_pump_us_ = now;
+    }
     take_queued_events();
     check_exit();
     audio_->keep_pace(now);
@@ -232,6 +236,7 @@ void WindowPlatform::wait_for_key(int64_t timeout_ms) {
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, sleep_ms) != 0) handle(event);
     now = steady_us();
+    last_pump_us_ = now;
   }
 }
 
