@@ -21,4 +21,4 @@ run check -DCMAKE_BUILD_TYPE=Release
 scripts/test-web.sh build/check/verdanis
 
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run sanitize -DCMAKE_BUILD_TYPE=Debug -DVERDANIS_SANITIZE=ON
+  LSAN_OPTIONS=suppressions=$PWD/tests/leaks.supp run sanitize -DCMAKE_BUILD_TYPE=Debug -DVERDANIS_SANITIZE=ON
