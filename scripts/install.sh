@@ -62,9 +62,20 @@ sudo=""
 [ -w "$existing" ] || sudo=sudo
 
 $sudo env DESTDIR="${DESTDIR:-}" cmake --install "$built" --prefix "$prefix" --strip
+# The list cmake keeps in the build folder stays the user's, so the next install can rewrite it.
+[ -z "$sudo" ] || sudo chown "$(id -u):$(id -g)" "$built/install_manifest.txt"
 
-# The record, in the pictures' folder, paths relative to the prefix.
+# The record, in the pictures' folder, paths relative to the prefix. An install over an earlier
+# one keeps what that one made too: this install's folders first, as they may lie inside those.
 record=$dest/share/verdanis
+if [ -f "$record/installed-folders.txt" ]; then
+  mapfile -t earlier < "$record/installed-folders.txt"
+  new_dirs+=("${earlier[@]}")
+  mapfile -t earlier < "$record/installed-files.txt"
+  new_files+=("${earlier[@]}")
+fi
+mapfile -t new_dirs < <(printf '%s\n' "${new_dirs[@]}" | awk 'NF && !seen[$0]++')
+mapfile -t new_files < <(printf '%s\n' "${new_files[@]}" | awk 'NF && !seen[$0]++')
 printf '%s\n' "${new_files[@]}" | $sudo tee "$record/installed-files.txt" >/dev/null
 printf '%s\n' "${new_dirs[@]}" | $sudo tee "$record/installed-folders.txt" >/dev/null
 echo "VERDANIS is installed under $dest; scripts/uninstall.sh --prefix $prefix removes it."

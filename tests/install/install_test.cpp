@@ -123,6 +123,7 @@ TEST_F(InstallTest, UninstallTakesAwayWhatTheInstallAddedAndNothingThatWasThere)
     std::set<std::string> before;  // folders (ending in /) and files already in the prefix
     bool destdir;
     std::string added_since = {};  // a file someone put in a folder of the install's
+    int installs = 1;              // more: installed again over itself, as for an update
   };
   const Case cases[] = {
       {"a new prefix", {}, false},
@@ -134,6 +135,7 @@ TEST_F(InstallTest, UninstallTakesAwayWhatTheInstallAddedAndNothingThatWasThere)
       {"a staged install", {"share/"}, true},
       {"a staged install into a new folder", {}, true},
       {"a file added since the install", {}, false, "share/icons/hicolor/16x16/apps/mine.png"},
+      {"a prefix installed into twice", {}, false, "", 2},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -152,8 +154,10 @@ TEST_F(InstallTest, UninstallTakesAwayWhatTheInstallAddedAndNothingThatWasThere)
     const std::set<std::string> found = contents(where);
     const std::set<std::string> around = contents(top);
 
-    const CommandRun installed = install(prefix, destdir);
-    ASSERT_EQ(installed.status, 0) << c.what << ": " << installed.output;
+    for (int i = 0; i < c.installs; ++i) {
+      const CommandRun installed = install(prefix, destdir);
+      ASSERT_EQ(installed.status, 0) << c.what << ": " << installed.output;
+    }
     ASSERT_TRUE(fs::exists(where / "bin/verdanis")) << c.what;
     std::set<std::string> kept = found;
     if (!c.added_since.empty()) {
