@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iostream>
 #include <memory>
 #include <sstream>
 
@@ -28,6 +27,12 @@ namespace {
 
 constexpr const char* kVersion = "verdanis 1.00 (PHYTOVERS, volume 1)";
 
+// A message on the terminal, after the program's name. (Through stdio: the C++ streams would
+// cost the window a few hundred kilobytes of the C++ library set up and never used.)
+void say(const std::string& message) {
+  std::fprintf(stderr, "verdanis: %s\n", message.c_str());
+}
+
 // Why a script's shots cannot go into `dir`, or "" when they can.
 std::string shots_dir_refusal(const std::string& dir) {
   switch (platform::shots_dir_problem(dir)) {
@@ -47,14 +52,13 @@ std::string shots_dir_refusal(const std::string& dir) {
 int run_headless(const Options& o, const std::string& data_dir) {
   std::string text;
   if (o.script == "-") {
-    std::ostringstream in;
-    in << std::cin.rdbuf();
-    text = in.str();
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0;)
+      text.append(buffer, n);
   } else {
     std::ifstream in(o.script, std::ios::binary);
     if (!in) {
-      std::cerr << "verdanis: " << formatted(tr("cannot read the script %s"), o.script.c_str())
-                << "\n";
+      say(formatted(tr("cannot read the script %s"), o.script.c_str()));
       return 2;
     }
     std::ostringstream all;
@@ -65,7 +69,7 @@ int run_headless(const Options& o, const std::string& data_dir) {
   try {
     commands = platform::parse_script(text);
   } catch (const platform::ScriptError& e) {
-    std::cerr << "verdanis: " << e.what() << "\n";
+    say(e.what());
     return 2;
   }
 
@@ -76,7 +80,7 @@ int run_headless(const Options& o, const std::string& data_dir) {
   if (takes_shots) {
     const std::string why = shots_dir_refusal(o.shots_dir);
     if (!why.empty()) {
-      std::cerr << "verdanis: " << why << "\n";
+      say(why);
       return 2;
     }
   }
@@ -85,12 +89,14 @@ int run_headless(const Options& o, const std::string& data_dir) {
   p.set_data_dir(data_dir);
   std::ofstream trace_file;
   if (o.trace_file == "-") {
-    p.set_trace([](const std::string& line) { std::cout << line << '\n'; });
+    p.set_trace([](const std::string& line) {
+      std::fwrite(line.data(), 1, line.size(), stdout);
+      std::fputc('\n', stdout);
+    });
   } else if (!o.trace_file.empty()) {
     trace_file.open(o.trace_file);
     if (!trace_file) {
-      std::cerr << "verdanis: " << formatted(tr("cannot write the trace %s"), o.trace_file.c_str())
-                << "\n";
+      say(formatted(tr("cannot write the trace %s"), o.trace_file.c_str()));
       return 2;
     }
     p.set_trace([&trace_file](const std::string& line) { trace_file << line << '\n'; });
@@ -110,10 +116,7 @@ int run_headless(const Options& o, const std::string& data_dir) {
       case platform::ScriptCommand::Kind::Shot:
         p.call_at(at, [&p, &o, &shot_failed, name = command.name] {
           if (!platform::write_shot(o.shots_dir, name, *p.frame())) {
-            std::cerr << "verdanis: "
-                      << formatted(tr("cannot write the shot %s in %s"), name.c_str(),
-                                   o.shots_dir.c_str())
-                      << "\n";
+            say(formatted(tr("cannot write the shot %s in %s"), name.c_str(), o.shots_dir.c_str()));
             shot_failed = true;
           }
         });
@@ -131,21 +134,21 @@ int run_entry(int argc, char** argv) {
   std::string error;
   const std::optional<Options> options = parse_options(argc, argv, error);
   if (!options) {
-    std::cerr << "verdanis: " << error << "\n" << tr("Try 'verdanis --help'.") << "\n";
+    std::fprintf(stderr, "verdanis: %s\n%s\n", error.c_str(), tr("Try 'verdanis --help'."));
     return 2;
   }
   if (options->help) {
-    std::cout << usage_text();
+    std::fputs(usage_text().c_str(), stdout);
     return 0;
   }
   if (options->version) {
-    std::cout << kVersion << "\n";
+    std::printf("%s\n", kVersion);
     return 0;
   }
   const std::optional<std::string> data_dir =
       choose_data_dir(options->data_dir, installed_data_dirs(), error);
   if (!data_dir) {
-    std::cerr << "verdanis: " << error << "\n";
+    say(error);
     return 2;
   }
   if (options->headless) return run_headless(*options, *data_dir);
@@ -157,13 +160,12 @@ int run_entry(int argc, char** argv) {
   window.data_dir = *data_dir;
   std::unique_ptr<platform::Platform> p = platform::open_window_platform(window, error);
   if (!p) {
-    std::cerr << "verdanis: " << error << "\n";
+    say(error);
     return 2;
   }
   return run_program(*p);
 #else
-  std::cerr << "verdanis: " << tr("this build has no window; run it with --headless --script FILE")
-            << "\n";
+  say(tr("this build has no window; run it with --headless --script FILE"));
   return 2;
 #endif
 }
