@@ -367,6 +367,38 @@ TEST_F(WindowPlatformTest, TonesAfterTheDeviceRestedPlayWholeAtTheirPitchAndLeng
   platform_.reset();
 }
 
+// A device that cannot be opened again when a tone comes: the tone is not heard but the queue
+// empties at its pace all the same (a screen waiting for it goes on), it is said once, and a
+// later tone finds the device back.
+TEST_F(WindowPlatformTest, ADeviceThatWillNotOpenAgainLetsTheQueueEmptyOnTime) {
+  WindowPlatform& p = open();
+  p.attach_tone_feed(queue_);
+  wait_until([&] { return !p.sound_device_open(); });
+  setenv("SDL_DISKAUDIOFILE", (dir_ / "no such folder" / "audio.raw").c_str(), 1);
+  ::testing::internal::CaptureStderr();
+  queue_.push(note(1000, 200));  // about half a second
+  p.tones_queued();
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(p.sound_device_open());
+  wait_until([&] { return queue_.empty(); });
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400));
+  queue_.push(note(1000, 20));  // while the device stays away: no second message
+  p.tones_queued();
+  wait_until([&] { return queue_.empty(); });
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("cannot be opened again"), std::string::npos) << said;
+  EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
+
+  setenv("SDL_DISKAUDIOFILE", audio_file_.c_str(), 1);
+  queue_.push(note(1000, 11));
+  p.tones_queued();
+  EXPECT_TRUE(p.sound_device_open());
+  play_out(queue_, 1024);
+  const std::vector<Burst> bursts = bursts_of(recorded());
+  ASSERT_EQ(bursts.size(), 1u);
+  EXPECT_LE(bursts[0].first, 1u);
+}
+
 TEST_F(WindowPlatformTest, MutedTheQueueStillEmptiesOnTimeInSilence) {
   WindowOptions options;
   options.mute = true;

@@ -102,15 +102,24 @@ void AudioOutput::pace_from(int64_t now_us) {
 }
 
 void AudioOutput::tones_queued(int64_t now_us) {
-  if (state_ == State::Resting && !paced_ && feed_.load() != nullptr) {
+  // Tried at every new tone, even while earlier ones are paced without the device: it then
+  // plays what is left of them.
+  if (state_ == State::Resting && feed_.load() != nullptr) {
     if (open_device()) {
       state_ = State::Open;
+      paced_ = false;
     } else {
-      // Heard again once a later sound finds the device back.
-      std::fprintf(
-          stderr, "verdanis: %s\n",
-          formatted(tr("the sound device cannot be opened again (%s)"), SDL_GetError()).c_str());
-      paced_ = true;
+      // Said once; heard again once a later tone finds the device back.
+      if (!told_reopen_failed_) {
+        std::fprintf(
+            stderr, "verdanis: %s\n",
+            formatted(tr("the sound device cannot be opened again (%s)"), SDL_GetError()).c_str());
+      }
+      told_reopen_failed_ = true;
+      if (!paced_) {
+        paced_ = true;
+        silent_idle_ = true;  // the tones start now
+      }
     }
   }
   if (state_ == State::Open) {
@@ -146,7 +155,7 @@ void AudioOutput::keep_pace(int64_t now_us) {
       // Idle time is not saved up for tones queued later.
       units_done_ = units;
       silent_idle_ = true;
-      paced_ = false;  // the next sound tries the device again
+      paced_ = false;  // nothing left to pace
       return;
     }
     units_done_ += slice.units;

@@ -62,6 +62,7 @@ class AudioOutput {
   bool muted_;
   State state_ = State::NoDevice;
   bool paced_ = false;  // the device could not be opened again: this sound is paced silently
+  bool told_reopen_failed_ = false;
   SDL_AudioDeviceID device_ = 0;
   ToneSynth synth_;  // used only on the audio thread while the device is open
   std::atomic<ToneFeed*> feed_{nullptr};
