@@ -3,11 +3,13 @@
 //   - the time from navigation to the program's first screen, the start key pressed as soon
 //     as the page listens: for a page never loaded before in the running browser (empty
 //     cache), and loaded again in a new tab and in the same tab (medians of 10);
-//   - the browser's CPU time over 10 s at two waiting screens (the main menu, whose help line
-//     scrolls, and the quit question, which shows nothing moving), in % of one core, from the
+//   - the browser's CPU time over 10 s at the title (its banner runs and its tune plays) and at
+//     three waiting screens (the main menu, whose help line scrolls, the quit question, which
+//     shows nothing moving, and the bean lesson's first picture), in % of one core, from the
 //     browser's own count per process (all of its processes, and the page's renderer alone);
-//   - screenshots of the page at 1024 x 768, at 640 x 400 and in full screen at 1920 x 1080,
-//     written to OUT (default: the current directory).
+//   - screenshots of the page at 1024 x 768 (the main menu), at 640 x 400 (the quit question)
+//     and in full screen at 1920 x 1080 (the bean lesson), written to OUT (default: the
+//     current directory).
 //
 //   scripts/build-web.sh && node bench/web_page.mjs [--site build/web] [--out DIR]
 import { statSync } from 'node:fs';
@@ -28,7 +30,7 @@ console.log(`size: ${wasm} bytes of wasm + ${js} of js = ${((wasm + js) / 1024).
 
 const server = await serve(site);
 const url = `http://127.0.0.1:${server.address().port}/index.html`;
-const browser = await chromium.launch(launchOptions(browserPath));
+let browser = await chromium.launch(launchOptions(browserPath));
 
 async function firstScreen(page) {
   await page.goto(url, {waitUntil: 'domcontentloaded'});
@@ -60,6 +62,10 @@ async function firstScreen(page) {
   await context.close();
 }
 
+// The CPU figures in a browser of their own, so that its renderers are the page's: tabs that
+// were open before leave work behind them in theirs.
+await browser.close();
+browser = await chromium.launch(launchOptions(browserPath));
 const cdp = await browser.newBrowserCDPSession();
 async function cpuSeconds() {
   const {processInfo} = await cdp.send('SystemInfo.getProcessInfo');
@@ -69,8 +75,13 @@ async function cpuSeconds() {
   return {all, renderer};
 }
 
-async function idleCost(page, what) {
+// A waiting screen is measured once what was playing has ended and the audio clock rests.
+async function idleCost(page, what, {silent = true} = {}) {
   await page.waitForTimeout(1000);
+  if (silent) {
+    await page.waitForFunction(() => window.verdanis.audio() === 'resting', null,
+                               {timeout: 60000});
+  }
   const before = await cpuSeconds();
   const frames = await page.evaluate(() => window.verdanis.frames);
   await page.waitForTimeout(10000);
@@ -81,24 +92,57 @@ async function idleCost(page, what) {
               `renderer (${drawn} screens drawn in 10 s)`);
 }
 
+// Waits until the screen is in text mode (true) or in graphics mode (false).
+async function textMode(page, text) {
+  await page.waitForFunction((t) => (window.verdanis.screenDump() || '').startsWith('text\n') === t,
+                             text);
+}
+
+// Walks from the start to the main menu.
+async function openMenu(page) {
+  await page.goto(url);
+  await page.waitForFunction(() => window.verdanis.phase === 'ready');
+  await page.keyboard.press('Enter');  // starts the opening
+  await page.waitForTimeout(1500);
+  await page.keyboard.press(' ');  // the title, at the end of the opening's turn
+  await page.waitForTimeout(2000);
+}
+
+// The CPU figures first: a screenshot leaves headless Chromium drawing frames for a while.
 const page = await browser.newPage({viewport: {width: 1024, height: 768}});
-await page.goto(url);
-await page.waitForFunction(() => window.verdanis.phase === 'ready');
-await page.keyboard.press('Enter');
-await page.waitForFunction(() => window.verdanis.tonesEnded > 0);
+await openMenu(page);
+await idleCost(page, 'title', {silent: false});
+await page.keyboard.press(' ');
+await textMode(page, true);
 await idleCost(page, 'main menu');
-await page.screenshot({path: join(out, 'web-1024x768.png')});
 await page.keyboard.press('Escape');
 await idleCost(page, 'quit question');
-await page.setViewportSize({width: 640, height: 400});
-await page.waitForTimeout(200);
-await page.screenshot({path: join(out, 'web-640x400.png')});
-await page.setViewportSize({width: 1920, height: 1080});
 await page.keyboard.press('n');
-await page.keyboard.press('F11');
-await page.waitForFunction(() => document.fullscreenElement !== null);
-await page.waitForTimeout(500);
-await page.screenshot({path: join(out, 'web-fullscreen-1920x1080.png')});
+await textMode(page, true);
+await page.keyboard.press('Enter');
+await textMode(page, false);
+await idleCost(page, 'the bean lesson\'s first picture');
+await page.close();
+
+const shots = await browser.newPage({viewport: {width: 1024, height: 768}});
+await openMenu(shots);
+await shots.keyboard.press(' ');
+await textMode(shots, true);
+await shots.waitForTimeout(500);
+await shots.screenshot({path: join(out, 'web-1024x768.png')});
+await shots.keyboard.press('Escape');
+await shots.setViewportSize({width: 640, height: 400});
+await shots.waitForTimeout(500);
+await shots.screenshot({path: join(out, 'web-640x400.png')});
+await shots.keyboard.press('n');
+await textMode(shots, true);
+await shots.keyboard.press('Enter');
+await textMode(shots, false);
+await shots.setViewportSize({width: 1920, height: 1080});
+await shots.keyboard.press('F11');
+await shots.waitForFunction(() => document.fullscreenElement !== null);
+await shots.waitForTimeout(1000);
+await shots.screenshot({path: join(out, 'web-fullscreen-1920x1080.png')});
 console.log(`screenshots: ${out}/web-1024x768.png, web-640x400.png, web-fullscreen-1920x1080.png`);
 
 await browser.close();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the browser version into build/web/: the page (index.html, page.js, page.css), the
 # program (verdanis.js, verdanis.wasm) and the pictures (data/, with data/index.txt listing
-# them). The folder works from any static web server. Installs emscripten first if missing.
+# them; index.html preloads them). The folder works from any static web server. Installs
+# emscripten first if missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-web-deps.sh build
@@ -17,8 +18,17 @@ cmake --build "$objects" -j "$(nproc 2>/dev/null || echo 2)"
 
 rm -rf "$out"
 mkdir -p "$out/data"
-cp src/platform/web/page/index.html src/platform/web/page/page.js src/platform/web/page/page.css \
-   "$objects/verdanis.js" "$objects/verdanis.wasm" "$out/"
+cp src/platform/web/page/page.js src/platform/web/page/page.css "$objects/verdanis.js" "$objects/verdanis.wasm" "$out/"
 find data -maxdepth 1 -type f ! -name index.txt -exec cp {} "$out/data/" \;
 (cd "$out/data" && find . -maxdepth 1 -type f ! -name index.txt -printf '%f\n' | LC_ALL=C sort > index.txt)
+# The browser fetches the pictures together with the program, before page.js has read the list;
+# page.js fetches them again by the list and gets these answers.
+awk -v list="$out/data/index.txt" '
+  /<!-- the pictures -->/ {
+    while ((getline name < list) > 0)
+      if (name ~ /^[A-Za-z0-9._-]+$/)
+        printf "<link rel=\"preload\" href=\"data/%s\" as=\"fetch\" crossorigin>\n", name
+    next
+  }
+  { print }' src/platform/web/page/index.html > "$out/index.html"
 echo "build-web: $out ($(stat -c %s "$out/verdanis.wasm") bytes of wasm, $(stat -c %s "$out/verdanis.js") of js)"
