@@ -5,6 +5,7 @@
 
 #include "console/image_block_format.hpp"
 #include "i18n/messages.hpp"
+#include "wrapped_text.hpp"
 
 namespace des {
 
@@ -21,47 +22,6 @@ size_t bytes_of(Size size) {
 bool same_rules(const CataloguedPicture& a, const CataloguedPicture& b) {
   return a.role == b.role && a.capacity == b.capacity && a.x == b.x && a.y == b.y &&
          a.action == b.action && a.cover_width == b.cover_width && a.cover_height == b.cover_height;
-}
-
-// `text` broken into lines of at most `width` characters, each after `indent` spaces; a size
-// such as "200 × 159" stays on one line.
-std::string wrapped(std::string text, size_t indent, size_t width = 79) {
-  constexpr char kGlue = '\x01';
-  for (size_t at; (at = text.find(" × ")) != std::string::npos;)
-    text.replace(at, 4, std::string(1, kGlue) + "×" + kGlue);
-  // Nor does the space that French puts before a colon or a semicolon.
-  for (const char* mark : {" :", " ;"})
-    for (size_t at; (at = text.find(mark)) != std::string::npos;)
-      text[at] = kGlue;
-  std::string out, line;
-  size_t line_characters = 0;
-  const auto characters = [](const std::string& word) {
-    size_t n = 0;
-    for (const char c : word)
-      n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-  };
-  size_t at = 0;
-  while (at < text.size()) {
-    const size_t space = text.find(' ', at);
-    const std::string word = text.substr(at, space == std::string::npos ? space : space - at);
-    at = space == std::string::npos ? text.size() : space + 1;
-    if (word.empty()) continue;
-    if (line_characters > 0 && indent + line_characters + 1 + characters(word) > width) {
-      out += std::string(indent, ' ') + line + '\n';
-      line.clear();
-      line_characters = 0;
-    }
-    if (line_characters > 0) {
-      line += ' ';
-      ++line_characters;
-    }
-    line += word;
-    line_characters += characters(word);
-  }
-  if (line_characters > 0) out += std::string(indent, ' ') + line + '\n';
-  std::replace(out.begin(), out.end(), kGlue, ' ');
-  return out;
 }
 
 }  // namespace
