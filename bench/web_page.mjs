@@ -75,13 +75,14 @@ async function cpuSeconds() {
   return {all, renderer};
 }
 
-// A waiting screen is measured once what was playing has ended and the audio clock rests.
+// A waiting screen is measured once what was playing has ended and the audio clock rests, and
+// the browser has done with what the screen before left it (in a few seconds).
 async function idleCost(page, what, {silent = true} = {}) {
-  await page.waitForTimeout(1000);
   if (silent) {
     await page.waitForFunction(() => window.verdanis.audio() === 'resting', null,
                                {timeout: 60000});
   }
+  await page.waitForTimeout(5000);
   const before = await cpuSeconds();
   const frames = await page.evaluate(() => window.verdanis.frames);
   await page.waitForTimeout(10000);

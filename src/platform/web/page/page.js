@@ -56,6 +56,7 @@
   let askedAt = null;     // when the page last asked the audio clock to run
   const keys = [];
   let wake = null;
+  let shownBorder = null;
 
   function say(text, where) {
     notice.textContent = text;
@@ -160,7 +161,9 @@
         nativeContext.putImageData(nativeImage, 0, 0, 0, first, 640, end - first);
         draw(first, end);
       }
-      document.body.style.background = cssColour(border);
+      // Set only when it changes: the whole page is painted again each time.
+      const colour = cssColour(border);
+      if (colour !== shownBorder) document.body.style.background = shownBorder = colour;
       status.frames += 1;
       if (status.firstFrameAt === null) status.firstFrameAt = performance.now();
     },
