@@ -1,13 +1,15 @@
 // The browser version, driven as a user would in headless Chromium, and compared with the
 // headless runner given the same keys: every screen of the walk must show the same cells (or
 // pixels) as the runner's shot, the canvas must show that screen, sound must start, the
-// screenshot must be the runner's picture, and the end must show on the page.
+// screenshot must be the runner's picture, and the end must show on the page. A second walk
+// serves the page without one of its pictures and compares it with the runner given a folder
+// without it.
 //
 //   node tests/web/browser_test.mjs --site build/web --verdanis build/check/verdanis --data data
 //
 // The last line of output is "N passed, N failed"; the exit status is 1 when any check failed.
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { chromium, launchOptions, serve } from './page_host.mjs';
@@ -62,6 +64,15 @@ const kWalk = [
   {name: 'quit-no', keys: ['n'], settle: 1.5},
   {name: 'quit-again', keys: ['Escape'], settle: 0.6},
 ];
+// The title's picture missing: the opening, the box that lists the files the program needs,
+// the box of the failed put, then the title without its picture.
+const kMissingPicture = 'VERDANIS.DES';
+const kMissingPictureWalk = [
+  {name: 'opening', keys: [], settle: 2.0},
+  {name: 'missing-files', keys: [' '], settle: 2.0},
+  {name: 'failed-put', keys: [' '], settle: 2.0},
+  {name: 'title-without-picture', keys: [' '], settle: 2.0},
+];
 // A second shot this much later shows what moves by itself.
 const kLaterSeconds = 0.7;
 const kUnitSeconds = 3072 / 1193180;  // one unit of the sound queue
@@ -97,16 +108,16 @@ function check(what, ok, detail) {
 }
 
 // The runner's shots of the walk, each with a later one that tells the moving parts.
-function headlessShots(work) {
+function headlessShots(work, walk, dataDir) {
   const lines = [];
-  for (const step of kWalk) {
+  for (const step of walk) {
     for (const key of step.keys) lines.push(`key ${kScriptKeys[key] || key}`);
     lines.push(`wait ${step.settle}`, `shot ${step.name}`, `wait ${kLaterSeconds}`,
                `shot ${step.name}.later`);
   }
   writeFileSync(join(work, 'walk.txt'), lines.join('\n') + '\n');
   execFileSync(program, ['--headless', '--script', join(work, 'walk.txt'), '--shots', work,
-                         '--data', data, '--trace', join(work, 'trace.txt'),
+                         '--data', dataDir, '--trace', join(work, 'trace.txt'),
                          '--start', kRunnerStart]);
   const shot = (name) => {
     try {
@@ -117,7 +128,7 @@ function headlessShots(work) {
   };
   let before = new Set();
   let runnerTime = 0;  // seconds since the start when the step's keys are pressed
-  const shots = kWalk.map((step) => {
+  const shots = walk.map((step) => {
     const now = shot(step.name);
     const moving = movingBands(now, shot(step.name + '.later'));
     // What moved until the key came may have stopped anywhere.
@@ -231,32 +242,89 @@ async function settle(page, step) {
 
 // ---- the walk
 
+// Presses the step's keys and checks that the page shows the runner's screen for them.
+async function pressAndCompare(page, step) {
+  for (const key of step.keys) await page.keyboard.press(key);
+  const diff = await settle(page, step);
+  check(`${step.name}: the screen's cells are the headless runner's`, !diff.length,
+        diff.join(', '));
+  const canvas = await canvasDifferences(page, step);
+  check(`${step.name}: the canvas shows that screen`, !canvas, canvas);
+  if (!step.masked.has(25) && step.kind === 'text') {
+    const border = step.dump.split('\n')[51];
+    const want = cssRgb(step.picture.at(0, 0));
+    const got = await pageBorder(page);
+    check(`${step.name}: the page around the screen has its ${border}`, got === want,
+          `${got}, not ${want}`);
+  }
+}
+
+// Opens the page and waits until it can start.
+async function openPage(browser, url) {
+  const page = await browser.newPage({viewport: {width: 1024, height: 768}, acceptDownloads: true});
+  const problems = [];
+  page.on('pageerror', (e) => problems.push('page error: ' + e.message));
+  page.on('console', (m) => { if (m.type() === 'error') problems.push('console: ' + m.text()); });
+  page.on('requestfailed', (r) => problems.push('request failed: ' + r.url()));
+  page.on('response', (r) => { if (!r.ok()) problems.push(`${r.status()} for ${r.url()}`); });
+  await page.addInitScript(() => {
+    // The page's local time, set by the test, runs on at the real pace.
+    const RealDate = Date;
+    let offset = 0;
+    window.setLocalTimeForTest = (ms) => { offset = ms - RealDate.now(); };
+    globalThis.Date = class extends RealDate {
+      constructor(...args) {
+        if (args.length) super(...args);
+        else super(RealDate.now() + offset);
+      }
+      static now() { return RealDate.now() + offset; }
+    };
+  });
+  await page.goto(url);
+  return {page, problems};
+}
+
+// A picture missing beside the page is missing for the program, as in a folder on disk: the
+// boxes that say so come as in the runner given a folder without it, and the program goes on.
+async function missingPictureWalk(browser, work) {
+  mkdirSync(work);
+  const folder = join(work, 'data');
+  const copy = join(work, 'site');
+  cpSync(site, copy, {recursive: true});
+  cpSync(data, folder, {recursive: true});
+  rmSync(join(copy, 'data', kMissingPicture));
+  rmSync(join(folder, kMissingPicture));
+  const {shots: steps} = headlessShots(work, kMissingPictureWalk, folder);
+  const other = await serve(copy);
+  try {
+    const {page, problems} = await openPage(browser, `http://127.0.0.1:${other.address().port}/`);
+    await page.waitForFunction(() => window.verdanis.phase === 'ready');
+    check(`without ${kMissingPicture} the page hands the program one picture less`,
+          await page.evaluate(() => window.verdanis.filesFound) === 17);
+    await page.keyboard.press('Enter');
+    for (const step of steps) await pressAndCompare(page, step);
+    // The browser reports each answer "not found" without its address.
+    const notFound = problems.filter((p) => p.startsWith('404 for '));
+    const others = problems.filter((p) => !p.startsWith('404 for ') &&
+        !p.startsWith('console: Failed to load resource: the server responded with a status of 404'));
+    check('the missing picture is the only thing that went wrong on the page',
+          notFound.length > 0 && notFound.every((p) => p.endsWith('/data/' + kMissingPicture)) &&
+              !others.length,
+          problems.join('; '));
+    await page.close();
+  } finally {
+    other.close();
+  }
+}
+
 async function main() {
   const work = mkdtempSync(join(tmpdir(), 'verdanis-web-'));
   const server = await serve(site);
   const browser = await chromium.launch(launchOptions(browserPath));
   try {
-    const {shots: steps, notes} = headlessShots(work);
-    const page = await browser.newPage({viewport: {width: 1024, height: 768}, acceptDownloads: true});
-    await page.addInitScript(() => {
-      // The page's local time, set by the test, runs on at the real pace.
-      const RealDate = Date;
-      let offset = 0;
-      window.setLocalTimeForTest = (ms) => { offset = ms - RealDate.now(); };
-      globalThis.Date = class extends RealDate {
-        constructor(...args) {
-          if (args.length) super(...args);
-          else super(RealDate.now() + offset);
-        }
-        static now() { return RealDate.now() + offset; }
-      };
-    });
-    const problems = [];
-    page.on('pageerror', (e) => problems.push('page error: ' + e.message));
-    page.on('console', (m) => { if (m.type() === 'error') problems.push('console: ' + m.text()); });
-    page.on('requestfailed', (r) => problems.push('request failed: ' + r.url()));
-
-    await page.goto(`http://127.0.0.1:${server.address().port}/index.html`);
+    const {shots: steps, notes} = headlessShots(work, kWalk, data);
+    const {page, problems} = await openPage(browser,
+                                            `http://127.0.0.1:${server.address().port}/index.html`);
     check('the page asks for a key or a click before it starts',
           await page.isVisible('#notice') && (await page.textContent('#notice')).includes('touche'));
     await page.waitForFunction(() => window.verdanis.phase === 'ready');
@@ -306,19 +374,7 @@ async function main() {
           window.setLocalTimeForTest(new Date(y, mo - 1, d, h, mi, s).getTime() + seconds * 1000);
         }, [kRunnerStart, step.runnerTime]);
       }
-      for (const key of step.keys) await page.keyboard.press(key);
-      const diff = await settle(page, step);
-      check(`${step.name}: the screen's cells are the headless runner's`, !diff.length,
-            diff.join(', '));
-      const canvas = await canvasDifferences(page, step);
-      check(`${step.name}: the canvas shows that screen`, !canvas, canvas);
-      if (!step.masked.has(25) && step.kind === 'text') {
-        const border = step.dump.split('\n')[51];
-        const want = cssRgb(step.picture.at(0, 0));
-        const got = await pageBorder(page);
-        check(`${step.name}: the page around the screen has its ${border}`, got === want,
-              `${got}, not ${want}`);
-      }
+      await pressAndCompare(page, step);
 
       if (step.name === 'menu-up-up') {
         const heard = await page.waitForFunction((n) => window.verdanis.tonesEnded > n,
@@ -389,6 +445,9 @@ async function main() {
           await page.isVisible('#notice') && (await page.textContent('#notice')).includes('terminé'));
     const errors = problems.concat(await page.evaluate(() => window.verdanis.errors));
     check('no page error, console error or failed request', !errors.length, errors.join('; '));
+    await page.close();
+
+    await missingPictureWalk(browser, join(work, 'missing'));
   } finally {
     await browser.close();
     server.close();
