@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "console/console.hpp"
+#include "platform/calendar.hpp"
 
 namespace verdanis {
 
@@ -21,13 +22,6 @@ int64_t hundredths_of_day(const platform::LocalTime& t) {
   return tick_of_day(t.ms_of_day) * kHundredthsPerDay / kTicksPerDay;
 }
 
-// Days since 1 March of year 0 (proleptic Gregorian), only used to count ticks across days.
-int64_t day_number(int year, int month, int day) {
-  const int y = month <= 2 ? year - 1 : year;
-  const int m = month <= 2 ? month + 9 : month - 3;
-  return 365LL * y + y / 4 - y / 100 + y / 400 + (153 * m + 2) / 5 + day - 1;
-}
-
 std::string two_digits(int64_t v) {
   const int n = static_cast<int>(v % 100);
   return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
@@ -37,7 +31,8 @@ std::string two_digits(int64_t v) {
 
 int64_t Console::ticks() {
   const platform::LocalTime t = platform_.local_time();
-  return day_number(t.year, t.month, t.day) * kTicksPerDay + tick_of_day(t.ms_of_day);
+  return platform::days_from_civil({t.year, t.month, t.day}) * kTicksPerDay +
+         tick_of_day(t.ms_of_day);
 }
 
 int64_t Console::ms_to_next_tick() {

@@ -15,10 +15,6 @@ constexpr int kMostDigits = 4;
 constexpr size_t kReferenceBytes = 3;  // type byte, locator low, locator high
 constexpr uint8_t kFirstBadType = 9;
 
-bool is_digit(int c) {
-  return c >= '0' && c <= '9';
-}
-
 }  // namespace
 
 void CommandReader::skip_blanks() {

@@ -22,6 +22,10 @@ struct CommandError {
   int number;
 };
 
+inline bool is_digit(int c) {
+  return c >= '0' && c <= '9';
+}
+
 // Where the two languages part when they read a reference.
 struct ReferenceRules {
   int real_too_big;              // a real variable that does not fit in 16 bits

@@ -21,8 +21,11 @@ inline constexpr int kScreenWidth = platform::kPixelWidth;
 inline constexpr int kScreenHeight = platform::kPixelHeight;
 inline constexpr PixelRect kWholeScreen{0, 0, kScreenWidth - 1, kScreenHeight - 1};
 
-// Aspect of the graphics screen: a pixel is about 2.4 times as tall as it is wide.
-inline constexpr double kAspect = 107.0 / 256.0;
+// The default aspect of an arc, the screen's own (200 rows shown as tall as 480 columns are
+// wide) in 256ths: 107/256.
+inline constexpr double kAspect =
+    (256 * kScreenHeight + platform::kShownPixelHeight / 2) / platform::kShownPixelHeight / 256.0;
+static_assert(kAspect == 107.0 / 256.0);
 
 // Pen settings of the figure-string language that persist from one string to the next.
 struct FigureState {

@@ -84,8 +84,6 @@ class TunePlayer {
  private:
   CommandReader& in() { return strings_.back(); }
 
-  static bool is_digit(int c) { return c >= '0' && c <= '9'; }
-
   // A number that must be there and lie in [low, high].
   int required(int low, int high) {
     const int n = in().required_number();

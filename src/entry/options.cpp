@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "i18n/messages.hpp"
+#include "platform/calendar.hpp"
 
 namespace verdanis {
 
@@ -17,10 +18,8 @@ bool parse_start(const std::string& text, platform::LocalTime& t) {
       6) {
     return false;
   }
-  static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-  if (y < 1980 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > kDays[mo - 1] ||
-      (mo == 2 && d == 29 && !leap) || h > 23 || mi > 59 || s > 59 || h < 0 || mi < 0 || s < 0) {
+  if (y < 1980 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > platform::days_in_month(y, mo) ||
+      h > 23 || mi > 59 || s > 59 || h < 0 || mi < 0 || s < 0) {
     return false;
   }
   t = {y, mo, d, ((h * 60LL + mi) * 60 + s) * 1000};

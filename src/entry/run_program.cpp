@@ -9,14 +9,7 @@ namespace verdanis {
 int run_program(platform::Platform& platform) {
   Console console(platform);
   Program program(console);
-  int status = 0;
-  try {
-    start_program(program);
-  } catch (const ProgramExit& e) {
-    status = e.status;
-  } catch (const platform::Shutdown& s) {
-    status = s.status;
-  }
+  const int status = run_to_exit([&program] { start_program(program); });
   platform.trace("exit " + std::to_string(status));
   return status;
 }

@@ -15,9 +15,5 @@ char32_t cp437_to_unicode(uint8_t code);
 std::optional<uint8_t> unicode_to_cp437(char32_t c);
 
 std::string cp437_to_utf8(std::string_view text);
-void append_utf8(std::string& out, char32_t c);
-// Decodes the UTF-8 sequence at `i` and moves past it; malformed bytes come out as U+FFFD, one
-// at a time.
-char32_t next_code_point(std::string_view s, size_t& i);
 
 }  // namespace verdanis::platform

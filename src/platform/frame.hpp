@@ -12,6 +12,9 @@ inline constexpr int kTextColumns = 80;
 inline constexpr int kTextRows = 25;
 inline constexpr int kPixelWidth = 640;
 inline constexpr int kPixelHeight = 200;
+// The display shows the pixel screen at 4:3: its 200 rows as tall as 480 of its columns are
+// wide, so a pixel is 2.4 times as tall as it is wide.
+inline constexpr int kShownPixelHeight = kPixelWidth * 3 / 4;
 
 struct Cell {
   uint8_t code = ' ';

@@ -90,8 +90,10 @@ RgbImage compose_display(const Frame& frame, int width, int height, int content_
 }
 
 RgbImage screenshot_picture(const Frame& frame) {
-  // 640 x 480 is the 4:3 picture with square output pixels; 16 pixels of border all round.
-  return compose_display(frame, 672, 512, 640, 480);
+  // The 4:3 picture with square output pixels; 16 pixels of border all round.
+  constexpr int kBorder = 16;
+  return compose_display(frame, kPixelWidth + 2 * kBorder, kShownPixelHeight + 2 * kBorder,
+                         kPixelWidth, kShownPixelHeight);
 }
 
 }  // namespace verdanis::platform

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/cp437.hpp"
+#include "platform/utf8.hpp"
 
 namespace verdanis::platform {
 

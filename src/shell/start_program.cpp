@@ -17,6 +17,17 @@ void prepare_program(Program& p) {
   p.clock_face_ready = 0;
 }
 
+int run_to_exit(const std::function<void()>& steps) {
+  try {
+    steps();
+  } catch (const ProgramExit& e) {
+    return e.status;
+  } catch (const platform::Shutdown& s) {
+    return s.status;
+  }
+  return kStepsReturned;
+}
+
 void start_program(Program& p) {
   prepare_program(p);
   run_opening(p);

@@ -1,4 +1,5 @@
-// The headless runner's script: the key names people write, and the errors that name the line.
+// The headless runner's script: the key names people write, the text `type` decodes, and the
+// errors that name the line.
 #include "platform/headless/script.hpp"
 
 #include <gmock/gmock.h>
@@ -69,6 +70,47 @@ TEST(Script, AnUnknownKeyNameNamesTheLineAndListsTheValidNames) {
                         HasSubstr("Enter/Return"), HasSubstr("Esc/Escape"), HasSubstr("F10"),
                         HasSubstr("Backspace"), HasSubstr("one printable character")))
           << line;
+    }
+  }
+}
+
+std::vector<uint8_t> typed_codes(const std::string& script) {
+  std::vector<uint8_t> codes;
+  for (const ScriptCommand& c : parse_script(script)) {
+    if (c.kind == ScriptCommand::Kind::Key && c.key.key == Key::Character)
+      codes.push_back(c.key.code);
+  }
+  return codes;
+}
+
+TEST(Script, TypeDecodesUtf8IntoCodePage437Keys) {
+  // é, ç and the box corner ┐ are in the code page.
+  EXPECT_EQ(typed_codes("type \xC3\xA9t\xC3\xA9\n"), (std::vector<uint8_t>{0x82, 't', 0x82}));
+  EXPECT_EQ(typed_codes("type \xC3\xA7\xE2\x94\x90\n"), (std::vector<uint8_t>{0x87, 0xBF}));
+}
+
+TEST(Script, RefusesWhatItCannotReadNamingTheLine) {
+  struct Case {
+    const char* what;
+    std::string script;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"a stray continuation byte", "wait 1\ntype a\x80", "line 2: text is not UTF-8"},
+      {"a sequence cut short", "type \xC3", "line 1: text is not UTF-8"},
+      {"a continuation that is not one", "type \xC3(", "text is not UTF-8"},
+      {"an overlong form", "type \xC0\xAF", "text is not UTF-8"},
+      {"a surrogate", "type \xED\xA0\x80", "text is not UTF-8"},
+      {"a character outside the code page", "type \xE2\x82\xAC", "cannot be typed"},
+      {"a negative wait", "wait -1", "wait takes one number"},
+      {"an unknown command", "jump 3", "unknown command: jump"},
+  };
+  for (const Case& c : cases) {
+    try {
+      parse_script(c.script);
+      ADD_FAILURE() << c.what << ": accepted";
+    } catch (const ScriptError& e) {
+      EXPECT_THAT(e.what(), HasSubstr(c.says)) << c.what;
     }
   }
 }

@@ -27,6 +27,7 @@
 #include "platform/sdl/sdl_platform.hpp"
 #include "platform/sdl/tone_synth.hpp"
 #include "platform/sdl/window_platform.hpp"
+#include "support/audio_analysis.hpp"
 
 namespace verdanis::platform {
 namespace {
@@ -266,39 +267,6 @@ TEST_F(WindowPlatformTest, ClosingTheWindowOrASignalEndsTheProgram) {
   }
 }
 
-// Sounding stretches of `s`: split where two samples in a row are silent. A tone starts with
-// its edge at zero, so each burst begins one sample before its first sounding one.
-struct Burst {
-  size_t first, end;
-};
-std::vector<Burst> bursts_of(const std::vector<int16_t>& s) {
-  std::vector<Burst> bursts;
-  for (size_t i = 0, quiet = 2; i < s.size(); ++i) {
-    if (s[i] == 0) {
-      ++quiet;
-      continue;
-    }
-    if (quiet >= 2) bursts.push_back({i == 0 ? 0 : i - 1, i});
-    bursts.back().end = i + 1;
-    quiet = 0;
-  }
-  return bursts;
-}
-
-// Frequency from the sign changes between samples `from` and `to` at 48 kHz.
-double pitch_of(const std::vector<int16_t>& s, size_t from, size_t to) {
-  std::vector<double> crossings;
-  for (size_t i = from + 1; i < to; ++i) {
-    if ((s[i - 1] < 0) != (s[i] < 0)) {
-      crossings.push_back(static_cast<double>(i - 1) +
-                          static_cast<double>(s[i - 1]) / (s[i - 1] - s[i]));
-    }
-  }
-  if (crossings.size() < 3) return 0.0;
-  return 48000.0 * static_cast<double>(crossings.size() - 1) / 2.0 /
-         (crossings.back() - crossings.front());
-}
-
 // The ENTER tone, the chirp and a tune, each after the sound card has closed its device for
 // want of anything to play: the next tone opens it again and is heard from its first sample,
 // at its pitch and its length. (The disk driver starts its file afresh at every opening.)
@@ -322,20 +290,20 @@ TEST_F(WindowPlatformTest, TonesAfterTheDeviceRestedPlayWholeAtTheirPitchAndLeng
   // Each burst of what the device played since it last opened: its pitch and length.
   const auto expect_bursts = [&](const char* what, const std::vector<std::vector<Tone>>& want) {
     const std::vector<int16_t> s = recorded();
-    const std::vector<Burst> bursts = bursts_of(s);
+    const std::vector<testing::Burst> bursts = testing::bursts(s);
     ASSERT_EQ(bursts.size(), want.size()) << what;
     // Nothing of the first tone was lost while the device opened.
-    EXPECT_LE(bursts[0].first, 1u) << what;
+    EXPECT_LE(bursts[0].start, 1u) << what;
     for (size_t b = 0; b < want.size(); ++b) {
       double units = 0;
       for (const Tone& tone : want[b]) {
-        const auto from = bursts[b].first + static_cast<size_t>(units * per_unit) + 30;
+        const auto from = bursts[b].start + static_cast<size_t>(units * per_unit) + 30;
         units += tone.units;
-        const auto to = bursts[b].first + static_cast<size_t>(units * per_unit) - 30;
-        EXPECT_NEAR(pitch_of(s, from, to), tone.frequency, tone.frequency * 0.01)
+        const auto to = bursts[b].start + static_cast<size_t>(units * per_unit) - 30;
+        EXPECT_NEAR(testing::frequency(s, from, to, 48000), tone.frequency, tone.frequency * 0.01)
             << what << ", burst " << b;
       }
-      EXPECT_NEAR(static_cast<double>(bursts[b].end - bursts[b].first), units * per_unit, 1.5)
+      EXPECT_NEAR(static_cast<double>(bursts[b].length()), units * per_unit, 1.5)
           << what << ", burst " << b;
     }
   };
@@ -394,9 +362,9 @@ TEST_F(WindowPlatformTest, ADeviceThatWillNotOpenAgainLetsTheQueueEmptyOnTime) {
   p.tones_queued();
   EXPECT_TRUE(p.sound_device_open());
   play_out(queue_, 1024);
-  const std::vector<Burst> bursts = bursts_of(recorded());
+  const std::vector<testing::Burst> bursts = testing::bursts(recorded());
   ASSERT_EQ(bursts.size(), 1u);
-  EXPECT_LE(bursts[0].first, 1u);
+  EXPECT_LE(bursts[0].start, 1u);
 }
 
 TEST_F(WindowPlatformTest, MutedTheQueueStillEmptiesOnTimeInSilence) {

@@ -8,9 +8,13 @@
 
 #include "console/sound_queue.hpp"
 #include "platform/sdl/tone_synth.hpp"
+#include "support/audio_analysis.hpp"
 
 namespace verdanis::platform {
 namespace {
+
+using testing::bursts;
+using testing::frequency;
 
 constexpr int16_t kAmplitude = 6000;
 
@@ -33,43 +37,6 @@ std::vector<int16_t> render(ToneSynth& synth, ToneFeed& feed, size_t total, size
   return out;
 }
 
-struct Burst {
-  size_t first = 0;
-  size_t end = 0;  // one past the last sounding sample
-};
-
-// Sounding stretches, split where more than `gap` samples in a row are silent. A tone's first
-// sample is its rising edge at zero, so a burst found from `first` began at `first - 1`.
-std::vector<Burst> bursts(const std::vector<int16_t>& s, size_t gap = 1) {
-  std::vector<Burst> found;
-  size_t quiet = gap + 1;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] != 0) {
-      if (quiet > gap) found.push_back({i, i + 1});
-      found.back().end = i + 1;
-      quiet = 0;
-    } else {
-      ++quiet;
-    }
-  }
-  return found;
-}
-
-// Frequency from the sign changes between samples `first` and `end`.
-double frequency(const std::vector<int16_t>& s, size_t first, size_t end, int rate) {
-  std::vector<double> crossings;
-  for (size_t i = first + 1; i < end; ++i) {
-    if ((s[i - 1] < 0) != (s[i] < 0)) {
-      // Where the line between the two samples crosses zero.
-      crossings.push_back(static_cast<double>(i - 1) +
-                          static_cast<double>(s[i - 1]) / (s[i - 1] - s[i]));
-    }
-  }
-  if (crossings.size() < 3) return 0.0;
-  const double half_periods = static_cast<double>(crossings.size() - 1);
-  return rate * half_periods / 2.0 / (crossings.back() - crossings.front());
-}
-
 TEST(ToneSynth, ToneLastsItsUnitsOnTheTimerClockAtAnySampleRate) {
   for (const int rate : {48000, 44100, 22050}) {
     SoundQueue queue;
@@ -78,9 +45,8 @@ TEST(ToneSynth, ToneLastsItsUnitsOnTheTimerClockAtAnySampleRate) {
     const auto out = render(synth, queue, static_cast<size_t>(rate) / 10, 512);
     const auto found = bursts(out);
     ASSERT_EQ(found.size(), 1u) << rate;
-    const double length = static_cast<double>(found[0].end - found[0].first + 1);
-    EXPECT_NEAR(length, samples_for(11, rate), 1.5) << rate;
-    EXPECT_NEAR(frequency(out, found[0].first, found[0].end, rate), 1000.0, 5.0) << rate;
+    EXPECT_NEAR(static_cast<double>(found[0].length()), samples_for(11, rate), 1.5) << rate;
+    EXPECT_NEAR(frequency(out, found[0].start, found[0].end, rate), 1000.0, 5.0) << rate;
     EXPECT_TRUE(queue.empty());
   }
 }
@@ -95,8 +61,8 @@ TEST(ToneSynth, ManyShortTonesDoNotDriftFromTheirTotalLength) {
   const auto out = render(synth, queue, 9000, 512);
   const auto found = bursts(out);
   ASSERT_EQ(found.size(), 1u);
-  EXPECT_NEAR(static_cast<double>(found[0].end - found[0].first + 1),
-              samples_for(SoundQueue::kCapacity, 48000), 1.5);
+  EXPECT_NEAR(static_cast<double>(found[0].length()), samples_for(SoundQueue::kCapacity, 48000),
+              1.5);
 }
 
 TEST(ToneSynth, ChirpTonesFollowEachOtherWithoutGapsAtTheirOwnPitch) {
@@ -109,8 +75,8 @@ TEST(ToneSynth, ChirpTonesFollowEachOtherWithoutGapsAtTheirOwnPitch) {
   // One unbroken burst: no silence between the tones.
   const auto found = bursts(out);
   ASSERT_EQ(found.size(), 1u);
-  const size_t start = found[0].first - 1;
-  EXPECT_NEAR(static_cast<double>(found[0].end - start), samples_for(35, 48000), 1.5);
+  const size_t start = found[0].start;
+  EXPECT_NEAR(static_cast<double>(found[0].length()), samples_for(35, 48000), 1.5);
   for (int k = 0; k < 5; ++k) {
     const auto from = start + static_cast<size_t>(std::ceil(samples_for(7 * k, 48000)));
     const auto to = start + static_cast<size_t>(samples_for(7 * (k + 1), 48000));
@@ -173,8 +139,8 @@ TEST(ToneSynth, ATonePushedAfterSilenceStartsWithTheNextBuffer) {
   const auto out = render(synth, queue, 1024, 512);
   const auto found = bursts(out);
   ASSERT_EQ(found.size(), 1u);
-  EXPECT_LE(found[0].first, 2u);
-  EXPECT_NEAR(static_cast<double>(found[0].end - found[0].first + 1), samples_for(2, 48000), 1.5);
+  EXPECT_LE(found[0].start, 1u);
+  EXPECT_NEAR(static_cast<double>(found[0].length()), samples_for(2, 48000), 1.5);
 }
 
 // The sound card closes its device after buffers that played nothing of the queue, so every

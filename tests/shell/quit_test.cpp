@@ -22,15 +22,10 @@ TEST_F(QuitTest, CapitalAndSmallOEndTheProgramOnAColourlessClearedScreen) {
     p.press_at(1000, {Key::Escape});
     p.press_at(1500, {Key::Character, o});
     p.end_at(5000, -1);
-    int status = -2;
-    try {
+    const int status = run_to_exit([&prog] {
       prepare_program(prog);
       open_main_menu(prog);
-    } catch (const ProgramExit& e) {
-      status = e.status;
-    } catch (const platform::Shutdown& s) {
-      status = s.status;
-    }
+    });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(c.screen().frame.mode, platform::DisplayMode::Text);
     EXPECT_FALSE(c.screen().frame.colour_enabled);

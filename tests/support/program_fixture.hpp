@@ -47,7 +47,8 @@ class ProgramTest : public ::testing::Test {
   }
 
   // Runs one screen (or any steps) on the prepared program: buffers reserved, error trap
-  // installed, graphics screen cleared. Returns as run_until does, or -2 when `steps` return.
+  // installed, graphics screen cleared. Returns as run_until does, or kStepsReturned when
+  // `steps` return.
   int run_screen(double seconds, const std::function<void()>& steps) {
     return run(seconds, [&] {
       prepare_program(program);
@@ -67,14 +68,7 @@ class ProgramTest : public ::testing::Test {
  private:
   int run(double seconds, const std::function<void()>& body) {
     platform.end_at(ms(seconds), -1);
-    try {
-      body();
-    } catch (const ProgramExit& e) {
-      return e.status;
-    } catch (const platform::Shutdown& s) {
-      return s.status;
-    }
-    return -2;
+    return run_to_exit(body);
   }
 };
 

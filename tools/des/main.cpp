@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "commands.hpp"
+#include "console/command_reader.hpp"
 #include "i18n/messages.hpp"
 #include "program_catalogue.hpp"
 
@@ -86,7 +87,7 @@ int usage_error(const std::string& message) {
 bool parse_threshold(const std::string& text, int& value) {
   if (text.empty() || text.size() > 3) return false;
   for (const char c : text)
-    if (c < '0' || c > '9') return false;
+    if (!verdanis::is_digit(c)) return false;
   value = std::atoi(text.c_str());
   return value <= 255;
 }

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "console/image_block_format.hpp"
+#include "platform/frame.hpp"
 
 namespace des {
 
 namespace block = verdanis::image_block;
+using verdanis::platform::kPixelHeight;
+using verdanis::platform::kShownPixelHeight;
 
 double brightness(const uint8_t* rgba) {
   // In whole numbers first, so that a grey level comes out as exactly itself.
@@ -114,12 +117,12 @@ std::optional<OneBitPicture> from_block(std::span<const uint8_t> bytes) {
 
 // height x 2.4, rounded
 int aspect_height(int height) {
-  return (height * 24 + 5) / 10;
+  return (height * kShownPixelHeight + kPixelHeight / 2) / kPixelHeight;
 }
 
 // height / 2.4, rounded, and never less than one row
 int screen_height(int aspect_height) {
-  return std::max(1, (aspect_height * 10 + 12) / 24);
+  return std::max(1, (aspect_height * kPixelHeight + kShownPixelHeight / 2) / kShownPixelHeight);
 }
 
 verdanis::platform::RgbImage to_rgb(const OneBitPicture& picture, bool aspect) {

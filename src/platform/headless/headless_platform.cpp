@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/calendar.hpp"
 #include "platform/host/data_dir.hpp"
 
 namespace verdanis::platform {
@@ -11,28 +12,6 @@ namespace verdanis::platform {
 namespace {
 
 constexpr int64_t kMsPerDay = 86'400'000;
-
-// Days since 1970-01-01 of a civil date, and back (proleptic Gregorian).
-int64_t days_from_civil(int y, int m, int d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-void civil_from_days(int64_t z, int& y, int& m, int& d) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  y = static_cast<int>(yoe + era * 400 + (m <= 2));
-}
 
 }  // namespace
 
@@ -42,15 +21,14 @@ HeadlessPlatform::HeadlessPlatform(LocalTime start) {
 
 void HeadlessPlatform::set_start(LocalTime start) {
   start_ = start;
-  start_day_ms_ = days_from_civil(start.year, start.month, start.day) * kMsPerDay + start.ms_of_day;
+  start_day_ms_ =
+      days_from_civil({start.year, start.month, start.day}) * kMsPerDay + start.ms_of_day;
 }
 
 LocalTime HeadlessPlatform::time_at(int64_t ms) const {
   const int64_t total = start_day_ms_ + ms;
-  LocalTime t;
-  civil_from_days(total / kMsPerDay, t.year, t.month, t.day);
-  t.ms_of_day = total % kMsPerDay;
-  return t;
+  const CivilDate date = civil_from_days(total / kMsPerDay);
+  return {date.year, date.month, date.day, total % kMsPerDay};
 }
 
 void HeadlessPlatform::press_at(int64_t ms, KeyEvent key) {

@@ -7,6 +7,7 @@
 #include "i18n/messages.hpp"
 #include "platform/cp437.hpp"
 #include "platform/file_names.hpp"
+#include "platform/utf8.hpp"
 
 namespace verdanis::platform {
 
@@ -63,26 +64,14 @@ std::string key_names_list() {
 std::vector<KeyEvent> typed_keys(const std::string& text, int line) {
   std::vector<KeyEvent> keys;
   for (size_t i = 0; i < text.size();) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    char32_t c = b;
-    size_t n = 1;
-    if (b >= 0xF0) {
-      n = 4, c = b & 0x07;
-    } else if (b >= 0xE0) {
-      n = 3, c = b & 0x0F;
-    } else if (b >= 0xC0) {
-      n = 2, c = b & 0x1F;
-    } else if (b >= 0x80) {
-      fail(line, tr("text is not UTF-8"));
-    }
-    if (i + n > text.size()) fail(line, tr("text is not UTF-8"));
-    for (size_t k = 1; k < n; ++k)
-      c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    const auto code = unicode_to_cp437(c);
-    if (!code || c < 0x20)
-      fail(line, formatted(tr("character cannot be typed: %s"), text.substr(i, n).c_str()));
+    const size_t start = i;
+    const std::optional<char32_t> c = next_code_point(text, i);
+    if (!c) fail(line, tr("text is not UTF-8"));
+    const std::optional<uint8_t> code = unicode_to_cp437(*c);
+    if (!code || *c < 0x20)
+      fail(line,
+           formatted(tr("character cannot be typed: %s"), text.substr(start, i - start).c_str()));
     keys.push_back({Key::Character, *code});
-    i += n;
   }
   return keys;
 }

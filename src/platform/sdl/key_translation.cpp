@@ -1,6 +1,7 @@
 #include "platform/sdl/key_translation.hpp"
 
 #include "platform/cp437.hpp"
+#include "platform/utf8.hpp"
 
 namespace verdanis::platform {
 
@@ -64,7 +65,8 @@ std::vector<KeyEvent> translate_text(std::string_view utf8) {
   std::vector<KeyEvent> keys;
   size_t i = 0;
   while (i < utf8.size()) {
-    const std::optional<uint8_t> code = unicode_to_cp437(next_code_point(utf8, i));
+    const std::optional<char32_t> c = next_code_point(utf8, i);  // malformed bytes type nothing
+    const std::optional<uint8_t> code = c ? unicode_to_cp437(*c) : std::nullopt;
     if (code && *code >= 32 && *code != 127) keys.push_back({Key::Character, *code});
   }
   return keys;

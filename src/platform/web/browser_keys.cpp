@@ -1,6 +1,7 @@
 #include "platform/web/browser_keys.hpp"
 
 #include "platform/cp437.hpp"
+#include "platform/utf8.hpp"
 
 namespace verdanis::platform {
 
@@ -49,8 +50,8 @@ constexpr NamedKey kModifierKeys[] = {
 std::optional<char32_t> single_character(std::string_view s) {
   if (s.empty()) return std::nullopt;
   size_t i = 0;
-  const char32_t c = next_code_point(s, i);
-  if (i != s.size() || c == 0xFFFD) return std::nullopt;
+  const std::optional<char32_t> c = next_code_point(s, i);
+  if (i != s.size()) return std::nullopt;
   return c;
 }
 

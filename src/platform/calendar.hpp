@@ -1,0 +1,23 @@
+// Dates of the (proleptic Gregorian) calendar as day numbers, so that times can be counted
+// across days, months and years.
+#pragma once
+
+#include <cstdint>
+
+namespace verdanis::platform {
+
+struct CivilDate {
+  int year = 1970;
+  int month = 1;  // 1..12
+  int day = 1;    // 1..31
+  friend bool operator==(const CivilDate&, const CivilDate&) = default;
+};
+
+// Days since 1970-01-01 (negative before it), and back.
+int64_t days_from_civil(const CivilDate& date);
+CivilDate civil_from_days(int64_t days);
+
+bool is_leap_year(int year);
+int days_in_month(int year, int month);  // month 1..12
+
+}  // namespace verdanis::platform
