@@ -111,7 +111,8 @@ class Console {
   TuneSettings& tune_settings() { return tune_; }
   platform::Platform& platform() { return platform_; }
 
-  // Clock ticks (about 18.2 a second) since an arbitrary start, never going back.
+  // Clock ticks (about 18.2 a second) counted from the local date and time: they go back when
+  // the host's clock is set back or leaves summer time.
   int64_t ticks();
 
  private:
