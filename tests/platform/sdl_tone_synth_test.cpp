@@ -2,13 +2,17 @@
 // tones, and a queue that empties on time whether or not anything is heard.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "console/sound_queue.hpp"
 #include "platform/sdl/tone_synth.hpp"
 #include "support/audio_analysis.hpp"
+#include "support/program_fixture.hpp"
 
 namespace verdanis::platform {
 namespace {
@@ -167,6 +171,74 @@ TEST(ToneSynth, SaysWhetherABufferPlayedAnythingOfTheQueue) {
     for (size_t i = 0; i < c.played.size(); ++i)
       played.push_back(synth.render(&queue, out, c.muted));
     EXPECT_EQ(played, c.played) << c.what;
+  }
+}
+
+// The program's own tones as it queues them, each with the moment it was queued: the title
+// tune from the opening on, the chirp of the main menu and the highlight's move tones.
+class ProgramTonesTest : public verdanis::testing::ProgramTest {
+ protected:
+  struct Queued {
+    int64_t ms;
+    SoundEntry entry;
+  };
+
+  std::vector<Queued> queued() const {
+    std::vector<Queued> found;
+    for (const std::string& line : platform.trace_lines) {
+      double seconds = 0;
+      int frequency = 0;
+      unsigned units = 0;
+      if (std::sscanf(line.c_str(), "%lf sound note %d %u", &seconds, &frequency, &units) == 3) {
+        found.push_back({verdanis::testing::ms(seconds), note(frequency, units)});
+      } else if (std::sscanf(line.c_str(), "%lf sound gap %u", &seconds, &units) == 2) {
+        found.push_back({verdanis::testing::ms(seconds), {SoundEntry::Kind::Gap, 0, units}});
+      }
+    }
+    return found;
+  }
+};
+
+TEST_F(ProgramTonesTest, NoSampleGoesBeyondTheWaveLevel) {
+  platform.set_data_dir(VERDANIS_SOURCE_DIR "/data");
+  key_at(13.0, verdanis::testing::Key::Character,
+         ' ');  // leaves the title for the main menu and its chirp
+  for (const double t : {14.0, 14.5, 15.0, 15.5})
+    key_at(t, verdanis::testing::Key::Down);
+  key_at(16.0, verdanis::testing::Key::Up);
+  run_until(17.0, From::Start);
+  const std::vector<Queued> tones = queued();
+  const auto has = [&](int frequency) {
+    return std::any_of(tones.begin(), tones.end(),
+                       [&](const Queued& q) { return q.entry.frequency == frequency; });
+  };
+  ASSERT_TRUE(has(999) && has(599)) << "the chirp";
+  ASSERT_TRUE(has(800)) << "the move tones";
+  ASSERT_GT(tones.size(), 40u) << "the title tune";
+
+  for (const int rate : {48000, 44100, 22050}) {
+    // Queued at the moments the program queued them, rendered in device-sized buffers.
+    SoundQueue queue;
+    ToneSynth synth(rate, kAmplitude);
+    std::vector<int16_t> out;
+    const auto render_until = [&](size_t end) {
+      while (out.size() < end) {
+        const size_t from = out.size();
+        out.resize(std::min(end, from + 512));
+        synth.render(&queue, std::span(out).subspan(from), false);
+      }
+    };
+    for (const Queued& q : tones) {
+      render_until(static_cast<size_t>(q.ms * rate / 1000));
+      while (!queue.push(q.entry))
+        render_until(out.size() + 64);
+    }
+    render_until(out.size() + static_cast<size_t>(rate));
+    ASSERT_TRUE(queue.empty()) << rate;
+    const auto peak = std::max_element(
+        out.begin(), out.end(), [](int16_t a, int16_t b) { return std::abs(a) < std::abs(b); });
+    EXPECT_EQ(std::abs(*peak), kAmplitude)
+        << rate << " Hz: sample " << peak - out.begin() << " is " << *peak;
   }
 }
 

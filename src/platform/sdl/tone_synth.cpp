@@ -78,8 +78,9 @@ void ToneSynth::generate(std::span<int16_t> out, bool muted) {
   for (int16_t& sample : out) {
     double v = phase_ < 0.5 ? 1.0 : -1.0;
     v += poly_blep(phase_, dt);
-    double half = phase_ + 0.5;
-    if (half >= 1.0) half -= 1.0;
+    // The falling edge's own phase. Just before that edge phase_ + 0.5 can round up to exactly
+    // 1.0; wrapping that to 0 would take the far side of the corner and double the sample.
+    const double half = phase_ < 0.5 ? phase_ + 0.5 : phase_ - 0.5;
     v -= poly_blep(half, dt);
     sample = muted ? int16_t{0} : static_cast<int16_t>(std::lround(v * amplitude_));
     phase_ += dt;
