@@ -71,48 +71,91 @@ bool valid_angle(const std::optional<double>& theta) {
   return !theta || std::fabs(*theta) <= kLargestAngle;  // false for NaN too
 }
 
+// The error the arc's own arguments raise, looked at in the order the drawing takes them up:
+// the radius, the aspect, then the angles. 0 when they are all right.
+int argument_error(double radius, double aspect, const std::optional<double>& start,
+                   const std::optional<double>& end) {
+  const double rounded = std::nearbyint(radius);
+  if (std::isnan(radius) || rounded < 0) return kInvalidCall;
+  if (rounded > kLargestRadius) return kOverflow;
+  if (!(aspect >= 0)) return kInvalidCall;
+  if (!valid_angle(start) || !valid_angle(end)) return kInvalidCall;
+  return 0;
+}
+
+// The aspect flattens the offsets along one axis: S(v) = (q v + 128) div 256.
+struct Flattening {
+  bool vertical;  // the vertical offsets (aspect at most 1), else the horizontal ones
+  int q;
+  int operator()(int v) const { return (q * v + 128) / 256; }
+};
+
+Flattening flattening(double aspect) {
+  const bool vertical = aspect <= 1;
+  return {vertical, round_half_even(vertical ? 256.0 * aspect : 256.0 / aspect)};
+}
+
+// The positions along the circle that the arc keeps; with neither angle, all of them.
+struct Selection {
+  int from;
+  int to;
+  bool operator()(int position) const {
+    return to >= from ? position >= from && position <= to : position >= from || position <= to;
+  }
+};
+
+Selection selection(const std::optional<double>& start, const std::optional<double>& end, int r,
+                    int s) {
+  return {start ? angle_position(*start, r, s) : 0,
+          end ? angle_position(*end, r, s) : std::numeric_limits<int>::max()};
+}
+
+// Steps the octant from 12 o'clock down to the diagonal, calling plot(i, j) at each point.
+template <typename Plot>
+void step_octant(int r, const Plot& plot) {
+  int i = 0;
+  int j = r;
+  int d = 1 - r;
+  for (;;) {
+    plot(i, j);
+    if (i >= j) return;
+    if (d >= 0) {
+      d += 2 * (i - j) + 5;
+      --j;
+    } else {
+      d += 2 * i + 3;
+    }
+    ++i;
+  }
+}
+
 }  // namespace
 
 void Console::draw_arc(Coord x, Coord y, double radius, int colour, std::optional<double> start,
                        std::optional<double> end, std::optional<double> aspect) {
   operation([&] {
-    GraphicsState& g = screen_.graphics;
-    const double rounded = std::nearbyint(radius);
+    if (!graphics_call_ok({x, y})) return;
     const double k = aspect.value_or(kAspect);
-    int error = 0;
-    if (screen_.mode() != GraphicsMode || std::isnan(radius) || rounded < 0 ||
-        !valid_angle(start) || !valid_angle(end) || !(k >= 0)) {
-      error = kInvalidCall;
-    } else if (rounded > kLargestRadius || !fits_16_bits(x) || !fits_16_bits(y)) {
-      error = kOverflow;
-    }
-    if (error != 0) {
+    if (const int error = argument_error(radius, k, start, end); error != 0) {
       raise(error);
       return;
     }
 
+    GraphicsState& g = screen_.graphics;
     const Point centre = g.absolute(x, y);
-    const int r = static_cast<int>(rounded);
+    const int r = static_cast<int>(std::nearbyint(radius));
     const int s = round_half_even(static_cast<float>(r) * kHalfRoot2);
-    // The offsets along one axis are flattened by the aspect: S(v) = (q v + 128) div 256.
-    const bool flatten_y = k <= 1;
-    const int q = round_half_even(flatten_y ? 256.0 * k : 256.0 / k);
-    const auto flat = [q](int v) { return (q * v + 128) / 256; };
-
-    const int from = start ? angle_position(*start, r, s) : 0;
-    const int to = end ? angle_position(*end, r, s) : std::numeric_limits<int>::max();
-    const auto selected = [from, to](int position) {
-      return to >= from ? position >= from && position <= to : position >= from || position <= to;
-    };
+    const Flattening flat = flattening(k);
+    const Selection selected = selection(start, end, r, s);
 
     const uint8_t c = colour_bit(colour);
     platform::Frame& f = screen_.frame;
     bool changed = false;
-    const auto plot_mirrors = [&](int i, int j) {
+    step_octant(r, [&](int i, int j) {
       for (const Mirror& m : kMirrors) {
         int dx = m.x_from_j ? j : i;
         int dy = m.x_from_j ? i : j;
-        if (flatten_y) {
+        if (flat.vertical) {
           dy = flat(dy);
         } else {
           dx = flat(dx);
@@ -124,21 +167,7 @@ void Console::draw_arc(Coord x, Coord y, double radius, int colour, std::optiona
         changed |= p != c;
         p = c;
       }
-    };
-    int i = 0;
-    int j = r;
-    int d = 1 - r;
-    for (;;) {
-      plot_mirrors(i, j);
-      if (i >= j) break;
-      if (d >= 0) {
-        d += 2 * (i - j) + 5;
-        --j;
-      } else {
-        d += 2 * i + 3;
-      }
-      ++i;
-    }
+    });
     if (changed) screen_.touched();
     place_pen(g, centre);
     g.drawing_colour = c;

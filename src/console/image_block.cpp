@@ -149,7 +149,10 @@ void Console::put_block(Coord x, Coord y, const ImageBuffer& buffer, PutAction a
       return;
     }
     if (!graphics_call_ok({x, y})) return;
+    // The corner becomes the pen before the block is looked at: a put refused below moves it
+    // all the same.
     const Point at = g.absolute(x, y);
+    place_pen(g, at);
     const std::span<const uint8_t> bytes = buffer.bytes();
     const std::optional<block::Shape> shape = block::read_shape(bytes);
     // An empty buffer, or one whose size fields claim more rows than it holds (a damaged file
@@ -162,7 +165,6 @@ void Console::put_block(Coord x, Coord y, const ImageBuffer& buffer, PutAction a
     }
 
     if (put_rows(screen_.frame, bytes, *shape, at, action)) screen_.touched();
-    place_pen(g, at);
   });
 }
 

@@ -49,6 +49,8 @@ TEST_F(GraphicsErrorTest, FailingCallsRaiseTheirNumberAndChangeNothing) {
        kInvalidCall},
       {"end angle below -2 pi", GraphicsMode, [](C c) { c.draw_arc(50, 50, 5, 1, 0.0, -6.2832); },
        kInvalidCall},
+      {"radius above 32767, looked at before an angle above 2 pi", GraphicsMode,
+       [](C c) { c.draw_arc(50, 50, 40000, 1, 7.0); }, kOverflow},
       {"empty tile", GraphicsMode, [](C c) { c.flood_fill(50, 50, Tile{""}); }, kInvalidCall},
       {"tile of 65 bytes", GraphicsMode,
        [](C c) { c.flood_fill(50, 50, Tile{std::string(65, '\x55')}); }, kInvalidCall},

@@ -193,9 +193,37 @@ TEST_F(ImageBlockTest, GrabLeavesThePenOnTheSecondCornerAndPutOnItsPlace) {
   EXPECT_EQ(g.fy, 128);
   console.put_block(5, 6, b, PutAction::Copy);
   EXPECT_EQ(g.last_point, (Point{5, 6}));
+}
 
-  console.put_block(630, 6, b, PutAction::Copy);  // fails
-  EXPECT_EQ(g.last_point, (Point{5, 6})) << "a failed put leaves the pen";
+// The put's corner becomes the pen before its block is checked, so a block that does not fit
+// or cannot be drawn still moves it; a call refused as a whole leaves it.
+TEST_F(ImageBlockTest, AFailedPutMovesThePenUnlessTheCallIsRefused) {
+  struct Case {
+    const char* what;
+    Coord x, y;
+    bool valid_block;
+    PutAction action;
+    Point pen;
+  };
+  const Point kUntouched{1, 2};  // where each case finds the pen
+  const Case cases[] = {
+      {"a block reaching past the viewport", 630, 6, true, PutAction::Copy, {630, 6}},
+      {"a block in a buffer never filled", 17, 9, false, PutAction::Copy, {17, 9}},
+      {"an unknown action", 17, 9, true, static_cast<PutAction>(5), kUntouched},
+      {"a corner beyond 16 bits", 40000, 9, true, PutAction::Copy, kUntouched},
+  };
+  for (const Case& c : cases) {
+    GraphicsState& g = console.screen().graphics;
+    g.last_point = kUntouched;
+    g.fx = 3;
+    ImageBuffer b(100);
+    if (c.valid_block) set_shape(b, 16, 8);
+    const int errors = console.error_count();
+    console.put_block(c.x, c.y, b, c.action);
+    EXPECT_EQ(console.error_count(), errors + 1) << c.what;
+    EXPECT_EQ(g.last_point, c.pen) << c.what;
+    EXPECT_EQ(g.fx, c.pen == kUntouched ? 3 : 128) << c.what;
+  }
 }
 
 // Every failure raises 5 and changes neither the screen nor the buffer.
