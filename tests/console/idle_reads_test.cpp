@@ -38,5 +38,30 @@ TEST_F(IdleReadsTest, TheFirstReadOfEachKindInATickDoesNotWait) {
   }
 }
 
+// A platform that counts how often the console sleeps on it.
+class CountingPlatform : public platform::HeadlessPlatform {
+ public:
+  void wait_for_key(int64_t timeout_ms) override {
+    ++waits;
+    HeadlessPlatform::wait_for_key(timeout_ms);
+  }
+  int waits = 0;
+};
+
+// A screen loop that polls for keys and finds none sleeps through the rest of each tick after
+// its second poll, instead of spinning until the spin limit puts it to sleep.
+TEST(IdleLoop, ABusyPollLoopSleepsOnceATickAfterItsSecondPoll) {
+  CountingPlatform platform;
+  Console console(platform);
+  int polls = 0;
+  while (platform.now_ms() < 1000) {
+    console.poll_key();
+    ++polls;
+  }
+  // It sleeps to each tick boundary (54.9 ms apart) up to the first past 1000 ms: 19 of them.
+  EXPECT_EQ(platform.waits, 19);
+  EXPECT_EQ(polls, 2 * platform.waits);
+}
+
 }  // namespace
 }  // namespace verdanis::testing

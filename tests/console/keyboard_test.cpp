@@ -231,21 +231,29 @@ TEST_F(ClockTest, TimeTextRoundsToTheNearestSecond) {
 }
 
 TEST_F(ClockTest, ClockSecondsStepsAtTheTimerRateAndWrapsAtMidnight) {
+  // From 23:59:59.800: each reading is the hundredths of the timer tick, which changes every
+  // 86400000 / 1573040 ms (about 54.9); tick 0 of the next day starts at midnight.
   platform::HeadlessPlatform p(at(2000, 1, 1, 23, 59, 59, 800));
   Console c(p);
-  EXPECT_NEAR(c.clock_seconds(), 86399.8f, 0.06f);
-  // Readings only change in steps of about 1/18.2 s.
-  float last = c.clock_seconds();
-  int steps = 0;
-  while (p.now_ms() < 150) {
-    p.wait_for_key(1);
+  struct Step {
+    int64_t ms;  // the first millisecond that reads it
+    float seconds;
+  };
+  std::vector<Step> steps;
+  while (p.now_ms() < 400) {
     const float now = c.clock_seconds();
-    if (now != last) ++steps, last = now;
+    if (steps.empty() || steps.back().seconds != now) steps.push_back({p.now_ms(), now});
+    p.wait_for_key(1);
   }
-  EXPECT_LE(steps, 3);
-  while (p.now_ms() < 400)
-    p.wait_for_key(10);
-  EXPECT_LT(c.clock_seconds(), 1.0f);
+  const Step expected[] = {
+      {0, 86399.78f}, {36, 86399.83f}, {91, 86399.89f}, {146, 86399.94f}, {200, 0.0f},
+      {255, 0.05f},   {310, 0.10f},    {365, 0.16f},    {420, 0.21f},
+  };
+  ASSERT_EQ(steps.size(), std::size(expected));
+  for (size_t k = 0; k < steps.size(); ++k) {
+    EXPECT_EQ(steps[k].ms, expected[k].ms) << k;
+    EXPECT_NEAR(steps[k].seconds, expected[k].seconds, 0.004) << k;
+  }
   EXPECT_EQ(c.date_text(), "01-02-2000");
 }
 

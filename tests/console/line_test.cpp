@@ -150,7 +150,11 @@ TEST_F(LineTest, BoxesAndFilledBoxesCoverTheirCornersInAnyOrder) {
 TEST_F(LineTest, AnyNonZeroColourDrawsWhite) {
   console.draw_line(10, 10, 12, 10, 3);
   console.plot(20, 20, -7);
-  EXPECT_EQ(white_pixels(), (PixelSet{{10, 10}, {11, 10}, {12, 10}, {20, 20}}));
+  console.plot(30, 30, 2);  // even: white all the same, not its lowest bit
+  EXPECT_EQ(graphics().drawing_colour, 1);
+  console.draw_line(40, 10, 41, 10, -4);
+  EXPECT_EQ(white_pixels(),
+            (PixelSet{{10, 10}, {11, 10}, {12, 10}, {20, 20}, {30, 30}, {40, 10}, {41, 10}}));
   EXPECT_EQ(graphics().drawing_colour, 1);
 }
 

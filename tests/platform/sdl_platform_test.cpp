@@ -27,6 +27,7 @@
 #include "platform/sdl/sdl_platform.hpp"
 #include "platform/sdl/tone_synth.hpp"
 #include "platform/sdl/window_platform.hpp"
+#include "shell/screen_helpers.hpp"
 #include "support/audio_analysis.hpp"
 
 namespace verdanis::platform {
@@ -315,8 +316,7 @@ TEST_F(WindowPlatformTest, TonesAfterTheDeviceRestedPlayWholeAtTheirPitchAndLeng
   expect_bursts("the ENTER tone", {{{1000, 11}}});
 
   rest();
-  for (int n = 1; n <= 401; n += 100)
-    console->play_tone(1000 - n, 0.3);  // the chirp: five tones of 7 units, without a gap
+  play_chirp(*console);  // five tones of 7 units, without a gap
   play_out(console->sound_queue(), 2048);
   expect_bursts("the chirp", {{{999, 7}, {899, 7}, {799, 7}, {699, 7}, {599, 7}}});
 

@@ -89,33 +89,55 @@ TEST_F(MainMenuTest, TickerFrames) {
   // Sample the ticker row often enough to see every frame once.
   std::vector<std::string> frames;
   std::vector<uint8_t> colours;
+  std::vector<int> shown_at;  // in hundredths of a second
   for (int i = 0; i < 4000; ++i) {
-    at(0.01 + i * 0.01, [&] {
+    at(0.01 + i * 0.01, [&, i] {
       const std::string row = text(19, 9, 21);
       const bool blank = row == std::string(21, ' ');
       if ((frames.empty() && !blank) || (!frames.empty() && frames.back() != row)) {
         frames.push_back(row);
-        colours.push_back(attribute(19, 9));
+        colours.push_back(attribute(19, 29));
+        shown_at.push_back(i);
       }
     });
   }
   run_until(41);
-  const std::string instruction(main_menu::kTickerInstruction);
-  const std::string ticker = instruction + std::string(23, ' ') +
-                             std::string(main_menu::kTickerNotice) +
-                             std::string(main_menu::kTickerSeries);
   ASSERT_GT(frames.size(), 240u);
   // Running in: 1 to 20 characters ending at column 29, then the window from position 2.
-  for (int k = 1; k <= 20; ++k) {
-    EXPECT_EQ(frames[k - 1], std::string(21 - k, ' ') + ticker.substr(0, k)) << k;
+  const auto left_in_window = [](std::string text) {
+    text.resize(21, ' ');
+    return text;
+  };
+  struct Frame {
+    size_t index;
+    std::string text;
+    int colour;
+  };
+  const Frame expected[] = {
+      {0, std::string(20, ' ') + "U", 15},
+      {1, std::string(19, ' ') + "Ut", 15},
+      {19, " Utilisez les touches", 15},
+      {20, "tilisez les touches f", 15},
+      {21, "ilisez les touches fl", 15},
+      {49, "\x12 pour s\x82lectionner v", 15},
+      // The step that shows position 106 first is the last white one.
+      {124, left_in_window("n."), 15},
+      {125, left_in_window("."), 10},
+  };
+  for (const Frame& f : expected) {
+    EXPECT_EQ(frames[f.index], f.text) << f.index;
+    EXPECT_EQ(colours[f.index] & 0x0F, f.colour) << f.index;
   }
-  EXPECT_EQ(frames[20], ticker.substr(1, 21));
-  EXPECT_EQ(frames[21], ticker.substr(2, 21));
-  // Light green from the frame that starts with position 107.
-  const size_t green = 20 + 105;
-  EXPECT_EQ(frames[green], ticker.substr(106, 21));
-  EXPECT_EQ(colours[green - 1] & 0x0F, 15);
-  EXPECT_EQ(colours[green] & 0x0F, 10);
+  // 23 spaces between the sentence and the notice: its first letter comes into the window
+  // four steps after the sentence's last character was alone in it.
+  const auto notice = std::find(frames.begin(), frames.end(), std::string(20, ' ') + "V");
+  ASSERT_NE(notice, frames.end());
+  const int step = shown_at[21] - shown_at[20];
+  EXPECT_NEAR(shown_at[static_cast<size_t>(notice - frames.begin())] - shown_at[125], 4 * step, 2);
+  // The series line comes after the notice, in light green.
+  const auto series = std::find(frames.begin(), frames.end(), "** Ce programme est l");
+  ASSERT_NE(series, frames.end());
+  EXPECT_EQ(colours[static_cast<size_t>(series - frames.begin())] & 0x0F, 10);
   // The ticker starts again at column 29 after running empty.
   const auto again = std::find(frames.begin() + 30, frames.end(), frames[0]);
   ASSERT_NE(again, frames.end());
