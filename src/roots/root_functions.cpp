@@ -17,10 +17,6 @@ namespace {
 
 static_assert(kMessage.size() == 80);
 
-void colour(Console& c, Colours colours) {
-  c.set_colour(colours.fg, colours.bg);
-}
-
 void draw_functions_page(Console& c) {
   c.set_mode(TextMode);
   for (int i = 0; i < kBlankLines; ++i)
@@ -30,18 +26,18 @@ void draw_functions_page(Console& c) {
   c.move_cursor(std::nullopt, std::nullopt, 0);
   c.write_at(kMessageRow, 1, kMessage);
 
-  colour(c, kPanel);
+  set_text_colours(c, kPanel);
   const std::string blank(kPanelRight - kPanelLeft + 1, ' ');
   for (int row = kPanelTop; row <= kPanelBottom; ++row)
     c.write_at(row, kPanelLeft, blank);
-  colour(c, kShadow);
+  set_text_colours(c, kShadow);
   for (int row = kPanelTop + 1; row <= kPanelBottom; ++row)
     c.write_at(row, kPanelRight + 1, kRightShadow);
   for (int column = kPanelLeft + 1; column <= kPanelRight + 1; ++column)
     c.write_at(kPanelBottom + 1, column, kBottomShadow);
 
   for (const Line& line : kLines) {
-    colour(c, line.colours);
+    set_text_colours(c, line.colours);
     c.write_at(line.row, line.column, line.text);
   }
 }
@@ -53,7 +49,7 @@ void show_root_functions_page(Program& p) {
   draw_functions_page(c);
   // The key that ends the wait stays queued: it is the first key the menu reads.
   c.wait_key_or_timeout(0);
-  colour(c, kWipe);
+  set_text_colours(c, kWipe);
   scroll_screen_blank(c);
 
   c.bind_key_trap(TrapKey::F1, [&p] { restart_roots_lesson(p); });

@@ -5,16 +5,15 @@
 #include <array>
 #include <string_view>
 
+#include "shell/text_colours.hpp"
+
 namespace verdanis::root_functions {
 
-struct Colours {
-  int fg, bg;
-};
-inline constexpr Colours kScreen{0, 3};
+inline constexpr TextColours kScreen{0, 3};
 inline constexpr int kBorder = 3;
-inline constexpr Colours kPanel{15, 1};
-inline constexpr Colours kShadow{0, 3};
-inline constexpr Colours kWipe{3, 3};
+inline constexpr TextColours kPanel{15, 1};
+inline constexpr TextColours kShadow{0, 3};
+inline constexpr TextColours kWipe{3, 3};
 
 inline constexpr int kBlankLines = 25;  // written before the screen is cleared
 
@@ -28,7 +27,7 @@ inline constexpr char kRightShadow[] = "\xdb";   // full block
 inline constexpr char kBottomShadow[] = "\xdf";  // upper half block
 
 struct Line {
-  Colours colours;
+  TextColours colours;
   int row, column;
   std::string_view text;
 };

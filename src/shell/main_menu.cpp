@@ -18,17 +18,18 @@ static_assert(kTickerNotice.size() == 47 && kTickerNotice.ends_with("  "));
 static_assert(kTickerInstruction.size() == 107 && kTickerSeries.size() == 53);
 
 const std::string& ticker_text() {
-  static const std::string kText = std::string(kTickerInstruction) + std::string(23, ' ') +
+  static const std::string kText = std::string(kTickerInstruction) + std::string(kTickerGap, ' ') +
                                    std::string(kTickerNotice) + std::string(kTickerSeries);
   return kText;
 }
 
-void colour(Console& c, Colours colours) {
-  c.set_colour(colours.fg, colours.bg);
-}
-
 void write(Console& c, int row, int column, std::string_view text) {
   c.write_at(row, column, text, false);
+}
+
+// Item i (from 1) of the menu box is on row menu_row_base + 2 + i.
+int item_row(const Program& p, int item) {
+  return p.menu_row_base + 2 + item;
 }
 
 // The four local counters of the key loop: step, ticker position and entry column.
@@ -40,24 +41,24 @@ struct Ticker {
 
 void move_highlight(Program& p, int delta) {
   Console& c = p.console;
-  c.play_tone(800, 0.2);
-  colour(c, kBox);
-  write(c, p.menu_row_base + 2 + p.menu_choice, p.menu_col, p.menu_items[p.menu_choice - 1]);
+  c.play_tone(kMoveTone.frequency, kMoveTone.ticks);
+  set_text_colours(c, kBox);
+  write(c, item_row(p, p.menu_choice), p.menu_col, p.menu_items[p.menu_choice - 1]);
   p.menu_choice += delta;
   if (p.menu_choice < 1) p.menu_choice = p.menu_count;
   if (p.menu_choice > p.menu_count) p.menu_choice = 1;
-  colour(c, kHighlight);
-  write(c, p.menu_row_base + 2 + p.menu_choice, p.menu_col, p.menu_items[p.menu_choice - 1]);
-  colour(c, kBox);
+  set_text_colours(c, kHighlight);
+  write(c, item_row(p, p.menu_choice), p.menu_col, p.menu_items[p.menu_choice - 1]);
+  set_text_colours(c, kBox);
 }
 
 void show_keyword_highlights(Program& p) {
   Console& c = p.console;
-  colour(c, p.menu_choice == 2 ? kKeywordOn : kPanel);
+  set_text_colours(c, p.menu_choice == 2 ? kKeywordOn : kPanel);
   write(c, kHypogeeWord.row, kHypogeeColumn, kHypogeeWord.text);
-  colour(c, p.menu_choice == 1 ? kKeywordOn : kPanel);
+  set_text_colours(c, p.menu_choice == 1 ? kKeywordOn : kPanel);
   write(c, kEpigeeWord.row, kEpigeeColumn, kEpigeeWord.text);
-  colour(c, kBox);
+  set_text_colours(c, kBox);
 }
 
 // One frame of the help ticker. `key_read`: this step read a key that did not end the loop.
@@ -65,7 +66,8 @@ void ticker_frame(Console& c, Ticker& t, bool key_read) {
   const std::string& text = ticker_text();
   if (t.position == 0) {
     // Running in from the right.
-    write(c, kTickerRow, t.column, text.substr(0, 30 - t.column));
+    write(c, kTickerRow, t.column,
+          text.substr(0, static_cast<size_t>(kTickerWindowColumn + kTickerWidth - t.column)));
     --t.column;
     short_pause(c, 0);
     if (t.column > kTickerWindowColumn) return;
@@ -108,15 +110,15 @@ void draw_intro_panel(Program& p) {
   Console& c = p.console;
   const std::string blank(kPanelWidth, ' ');
   for (int row = kPanelTop; row <= kPanelBottom; ++row) {
-    colour(c, kPanel);
+    set_text_colours(c, kPanel);
     write(c, row, kPanelColumn, blank);
     if (row != kPanelTop) {
-      colour(c, kShadow);
+      set_text_colours(c, kShadow);
       write(c, row, kPanelColumn + kPanelWidth, "\xdb");
     }
   }
   write(c, kPanelBottom + 1, kPanelColumn + 1, std::string(kPanelWidth, '\xdf'));
-  colour(c, kPanel);
+  set_text_colours(c, kPanel);
   write(c, kPanelTitle.row, kPanelTitleColumn, kPanelTitle.text);
   for (const PanelLine& line : kPanelText)
     write(c, line.row, kPanelTextColumn, line.text);
@@ -131,12 +133,12 @@ void run_main_menu_keys(Program& p) {
     if (last == 'H') move_highlight(p, -1);
     if (last == 'P') move_highlight(p, +1);
     if (p.menu_key == kEnterKey) {
-      c.play_tone(1000, 0.5);
+      c.play_tone(kEnterTone.frequency, kEnterTone.ticks);
       return;
     }
     if (p.menu_key == kEscKey) return;
     show_keyword_highlights(p);
-    colour(c, ticker.step < kTickerGreenFromStep ? kTickerWhite : kTickerGreen);
+    set_text_colours(c, ticker.step < kTickerGreenFromStep ? kTickerWhite : kTickerGreen);
     ticker_frame(c, ticker, !p.menu_key.empty());
   }
 }
@@ -147,33 +149,34 @@ void show_main_menu(Program& p) {
   c.disarm_key_trap(TrapKey::F10);
   c.disarm_key_trap(TrapKey::F1);
   c.set_mode(TextMode);
-  c.set_text_size(80, 25);
+  c.set_text_size(platform::kTextColumns, platform::kTextRows);
   scroll_screen_blank(c);
   c.move_cursor(std::nullopt, std::nullopt, 0);
   c.set_colour(kScreen.fg, kScreen.bg, kBorder);
   c.clear_screen();
-  write(c, 25, 1, std::string(80, ' '));
+  // clear_screen leaves the last row alone: blank it in the screen's colours too.
+  write(c, platform::kTextRows, 1, std::string(platform::kTextColumns, ' '));
   p.glossary_origin = 0;
   draw_intro_panel(p);
 
   p.menu_col = kBoxColumn;
   for (size_t i = 0; i < kItems.size(); ++i)
     p.menu_items[i] = std::string(kItems[i]);
-  p.menu_count = 4;
+  p.menu_count = static_cast<int>(kItems.size());
   p.menu_choice = 1;
-  p.menu_row_base = 11;
+  p.menu_row_base = kMenuRowBase;
 
-  colour(c, kBox);
+  set_text_colours(c, kBox);
   for (int row = kBoxTop; row <= kBoxBottom; ++row)
     write(c, row, kBoxColumn, std::string(kBoxWidth, ' '));
-  colour(c, kHighlight);
-  write(c, 14, p.menu_col, p.menu_items[0]);
-  colour(c, kBox);
-  for (int i = 2; i <= 4; ++i)
-    write(c, p.menu_row_base + 2 + i, p.menu_col, p.menu_items[i - 1]);
-  colour(c, kTitle);
-  write(c, 11, 18, "Menu");
-  colour(c, kShadow);
+  set_text_colours(c, kHighlight);
+  write(c, item_row(p, 1), p.menu_col, p.menu_items[0]);
+  set_text_colours(c, kBox);
+  for (int i = 2; i <= p.menu_count; ++i)
+    write(c, item_row(p, i), p.menu_col, p.menu_items[i - 1]);
+  set_text_colours(c, kTitle);
+  write(c, kMenuTitle.row, kMenuTitleColumn, kMenuTitle.text);
+  set_text_colours(c, kShadow);
   write(c, kBoxBottom + 1, kBoxColumn + 1, std::string(kBoxWidth, '\xdf'));
   for (int row = kBoxBottom; row >= kBoxTop + 1; --row)
     write(c, row, kBoxColumn + kBoxWidth, "\xdb");

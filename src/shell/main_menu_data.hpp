@@ -4,22 +4,27 @@
 #include <array>
 #include <string_view>
 
+#include "shell/text_colours.hpp"
+
 namespace verdanis::main_menu {
 
-// Text colours: foreground, background.
-struct Colours {
-  int fg, bg;
-};
-inline constexpr Colours kScreen{15, 3};
+inline constexpr TextColours kScreen{15, 3};
 inline constexpr int kBorder = 3;
-inline constexpr Colours kPanel{15, 2};
-inline constexpr Colours kShadow{0, 3};
-inline constexpr Colours kBox{0, 5};
-inline constexpr Colours kTitle{15, 5};
-inline constexpr Colours kHighlight{15, 4};
-inline constexpr Colours kTickerWhite{15, 5};
-inline constexpr Colours kTickerGreen{10, 5};
-inline constexpr Colours kKeywordOn{1, 3};
+inline constexpr TextColours kPanel{15, 2};
+inline constexpr TextColours kShadow{0, 3};
+inline constexpr TextColours kBox{0, 5};
+inline constexpr TextColours kTitle{15, 5};
+inline constexpr TextColours kHighlight{15, 4};
+inline constexpr TextColours kTickerWhite{15, 5};
+inline constexpr TextColours kTickerGreen{10, 5};
+inline constexpr TextColours kKeywordOn{1, 3};
+
+struct Tone {
+  int frequency;
+  double ticks;
+};
+inline constexpr Tone kMoveTone{800, 0.2};    // the highlight moves
+inline constexpr Tone kEnterTone{1000, 0.5};  // ENTER starts the item
 
 inline constexpr std::array<std::string_view, 4> kItems = {
     " GERMINATION  EPIGEE ", " GERMINATION HYPOGEE ", " LES RACINES ....... ",
@@ -27,11 +32,14 @@ inline constexpr std::array<std::string_view, 4> kItems = {
 
 inline constexpr int kPanelTop = 4, kPanelBottom = 21, kPanelColumn = 35, kPanelWidth = 43;
 inline constexpr int kBoxTop = 10, kBoxBottom = 20, kBoxColumn = 9, kBoxWidth = 21;
+inline constexpr int kMenuRowBase = 11;  // item i is on row kMenuRowBase + 2 + i
 
 struct PanelLine {
   int row;
   std::string_view text;
 };
+inline constexpr PanelLine kMenuTitle{11, "Menu"};
+inline constexpr int kMenuTitleColumn = 18;
 inline constexpr PanelLine kPanelTitle{5, "LA GERMINATION DES PLANTES"};
 inline constexpr int kPanelTitleColumn = 43;
 inline constexpr int kPanelTextColumn = 37;
@@ -72,6 +80,7 @@ inline constexpr int kTickerEntryColumn = 29;
 inline constexpr int kTickerWindowColumn = 9;
 inline constexpr int kTickerWidth = 21;
 inline constexpr int kTickerGreenFromStep = 106;
+inline constexpr int kTickerGap = 23;  // spaces between the instruction and the notice
 inline constexpr std::string_view kTickerNotice = "VERDANIS  Version 1.00  (c) Les auteurs  2026  ";
 inline constexpr std::string_view kTickerInstruction =
     "Utilisez les touches fl\x82"
