@@ -2,37 +2,27 @@
 
 #include <png.h>
 
-#include <cstdio>
-#include <vector>
+#include <cstring>
 
 namespace verdanis::platform {
 
+// libpng's simplified writer, as the reader uses: it reports failures by its return value,
+// without long jumps through this code, and removes a file it could not finish.
 bool write_png(const std::string& path, const RgbImage& image) {
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  bool ok = png != nullptr && info != nullptr;
-  std::vector<png_bytep> rows;
-  if (ok && setjmp(png_jmpbuf(png)) == 0) {
-    png_init_io(png, file);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
-                 static_cast<png_uint_32>(image.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    static_assert(sizeof(Rgb) == 3);
-    for (int y = 0; y < image.height; ++y) {
-      rows.push_back(const_cast<png_bytep>(
-          reinterpret_cast<const png_byte*>(&image.pixels[static_cast<size_t>(y) * image.width])));
-    }
-    png_set_rows(png, info, rows.data());
-    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
-  } else {
-    ok = false;
+  static_assert(sizeof(Rgb) == 3);
+  if (image.width <= 0 || image.height <= 0 ||
+      image.pixels.size() != static_cast<size_t>(image.width) * image.height) {
+    return false;
   }
-  png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
-  ok = std::fclose(file) == 0 && ok;
-  if (!ok) std::remove(path.c_str());
-  return ok;
+  png_image png;
+  std::memset(&png, 0, sizeof png);
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(image.width);
+  png.height = static_cast<png_uint_32>(image.height);
+  png.format = PNG_FORMAT_RGB;
+  const int ok = png_image_write_to_file(&png, path.c_str(), 0, image.pixels.data(), 0, nullptr);
+  png_image_free(&png);
+  return ok != 0;
 }
 
 }  // namespace verdanis::platform

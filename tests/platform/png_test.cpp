@@ -1,0 +1,66 @@
+// PNG files written and read back: the pictures the shots and des write, and what is left
+// when a file cannot be written.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/host/png_read.hpp"
+#include "platform/host/png_write.hpp"
+
+namespace verdanis::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PngTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "verdanis-png-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path dir_;
+};
+
+TEST_F(PngTest, WrittenPixelsReadBackExactly) {
+  // Three columns, two rows: no two pixels alike, and a width whose rows are not a multiple of
+  // four bytes.
+  const RgbImage image{
+      3, 2, {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {0, 0, 0}, {170, 85, 0}, {255, 255, 255}}};
+  const std::string path = (dir_ / "six.png").string();
+  ASSERT_TRUE(write_png(path, image));
+  const PngRead back = read_png(path);
+  ASSERT_TRUE(back.ok) << back.error;
+  EXPECT_EQ(back.image.width, 3);
+  EXPECT_EQ(back.image.height, 2);
+  std::vector<uint8_t> expected;
+  for (const Rgb& p : image.pixels)
+    expected.insert(expected.end(), {p.r, p.g, p.b, 255});
+  EXPECT_EQ(back.image.rgba, expected);
+}
+
+TEST_F(PngTest, WhatCannotBeWrittenIsRefusedAndLeavesNoFile) {
+  struct Case {
+    const char* what;
+    std::string path;
+    RgbImage image;
+  };
+  const RgbImage one{1, 1, {{1, 2, 3}}};
+  const Case cases[] = {
+      {"a folder that does not exist", (dir_ / "none" / "a.png").string(), one},
+      {"an empty picture", (dir_ / "empty.png").string(), RgbImage{}},
+      {"fewer pixels than its size", (dir_ / "short.png").string(), RgbImage{2, 2, {{1, 2, 3}}}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(write_png(c.path, c.image)) << c.what;
+    EXPECT_FALSE(fs::exists(c.path)) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace verdanis::platform
