@@ -6,7 +6,10 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "entry/data_dir_choice.hpp"
 #include "entry/options.hpp"
@@ -49,62 +52,54 @@ std::string shots_dir_refusal(const std::string& dir) {
                    std::strerror(errno));
 }
 
-int run_headless(const Options& o, const std::string& data_dir) {
-  std::string text;
-  if (o.script == "-") {
+// The script's text, read from standard input for "-"; nullopt when it cannot be read.
+std::optional<std::string> read_script_text(const std::string& script) {
+  if (script == "-") {
+    std::string text;
     char buffer[4096];
     for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0;)
       text.append(buffer, n);
-  } else {
-    std::ifstream in(o.script, std::ios::binary);
-    if (!in) {
-      say(formatted(tr("cannot read the script %s"), o.script.c_str()));
-      return 2;
-    }
-    std::ostringstream all;
-    all << in.rdbuf();
-    text = all.str();
+    return text;
   }
-  std::vector<platform::ScriptCommand> commands;
-  try {
-    commands = platform::parse_script(text);
-  } catch (const platform::ScriptError& e) {
-    say(e.what());
-    return 2;
-  }
+  std::ifstream in(script, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
 
-  const bool takes_shots =
-      std::any_of(commands.begin(), commands.end(), [](const platform::ScriptCommand& c) {
-        return c.kind == platform::ScriptCommand::Kind::Shot;
-      });
-  if (takes_shots) {
-    const std::string why = shots_dir_refusal(o.shots_dir);
-    if (!why.empty()) {
-      say(why);
-      return 2;
-    }
-  }
+bool takes_shots(const std::vector<platform::ScriptCommand>& commands) {
+  return std::any_of(commands.begin(), commands.end(), [](const platform::ScriptCommand& c) {
+    return c.kind == platform::ScriptCommand::Kind::Shot;
+  });
+}
 
-  platform::HeadlessPlatform p(o.start);
-  p.set_data_dir(data_dir);
-  std::ofstream trace_file;
-  if (o.trace_file == "-") {
+// Sends the platform's trace to `file` (opened into `out`), to standard output for "-", or
+// nowhere when no file is named. False when the file cannot be written.
+bool open_trace(platform::HeadlessPlatform& p, const std::string& file, std::ofstream& out) {
+  if (file == "-") {
     p.set_trace([](const std::string& line) {
       std::fwrite(line.data(), 1, line.size(), stdout);
       std::fputc('\n', stdout);
     });
-  } else if (!o.trace_file.empty()) {
-    trace_file.open(o.trace_file);
-    if (!trace_file) {
-      say(formatted(tr("cannot write the trace %s"), o.trace_file.c_str()));
-      return 2;
-    }
-    p.set_trace([&trace_file](const std::string& line) { trace_file << line << '\n'; });
-  } else {
-    p.set_trace([](const std::string&) {});
+    return true;
   }
+  if (file.empty()) {
+    p.set_trace([](const std::string&) {});
+    return true;
+  }
+  out.open(file);
+  if (!out) return false;
+  p.set_trace([&out](const std::string& line) { out << line << '\n'; });
+  return true;
+}
+
+// Puts the script's key presses and shots on the platform's timeline; returns the moment the
+// script ends. A shot that cannot be written says so and sets `shot_failed`.
+int64_t schedule_script(platform::HeadlessPlatform& p,
+                        const std::vector<platform::ScriptCommand>& commands,
+                        const std::string& shots_dir, bool& shot_failed) {
   int64_t at = 0;
-  bool shot_failed = false;
   for (const platform::ScriptCommand& command : commands) {
     switch (command.kind) {
       case platform::ScriptCommand::Kind::Wait:
@@ -114,16 +109,48 @@ int run_headless(const Options& o, const std::string& data_dir) {
         p.press_at(at, command.key);
         break;
       case platform::ScriptCommand::Kind::Shot:
-        p.call_at(at, [&p, &o, &shot_failed, name = command.name] {
-          if (!platform::write_shot(o.shots_dir, name, *p.frame())) {
-            say(formatted(tr("cannot write the shot %s in %s"), name.c_str(), o.shots_dir.c_str()));
+        p.call_at(at, [&p, &shots_dir, &shot_failed, name = command.name] {
+          if (!platform::write_shot(shots_dir, name, *p.frame())) {
+            say(formatted(tr("cannot write the shot %s in %s"), name.c_str(), shots_dir.c_str()));
             shot_failed = true;
           }
         });
         break;
     }
   }
-  p.end_at(at, 0);
+  return at;
+}
+
+int run_headless(const Options& o, const std::string& data_dir) {
+  const std::optional<std::string> text = read_script_text(o.script);
+  if (!text) {
+    say(formatted(tr("cannot read the script %s"), o.script.c_str()));
+    return 2;
+  }
+  std::vector<platform::ScriptCommand> commands;
+  try {
+    commands = platform::parse_script(*text);
+  } catch (const platform::ScriptError& e) {
+    say(e.what());
+    return 2;
+  }
+  if (takes_shots(commands)) {
+    const std::string why = shots_dir_refusal(o.shots_dir);
+    if (!why.empty()) {
+      say(why);
+      return 2;
+    }
+  }
+
+  platform::HeadlessPlatform p(o.start);
+  p.set_data_dir(data_dir);
+  std::ofstream trace;
+  if (!open_trace(p, o.trace_file, trace)) {
+    say(formatted(tr("cannot write the trace %s"), o.trace_file.c_str()));
+    return 2;
+  }
+  bool shot_failed = false;
+  p.end_at(schedule_script(p, commands, o.shots_dir, shot_failed), 0);
   const int status = run_program(p);
   return shot_failed && status == 0 ? 1 : status;
 }
