@@ -22,7 +22,8 @@ out = sys.argv[1]
 def block(w, h, fill=0x5A):
     return struct.pack('<HH', w, h) + bytes([fill]) * (h * ((w + 7) // 8))
 def picture(data, length=None, marker=0xFD):
-    return struct.pack('<BHHH', marker, 0, 0, len(data) if length is None else length) + data
+    # Saved from 3A7C:0010: the segment and offset play no part in loading.
+    return struct.pack('<BHHH', marker, 0x3A7C, 0x0010, len(data) if length is None else length) + data
 seeds = {
     'lesson': picture(block(201, 200)),
     'micro': picture(block(198, 91)),

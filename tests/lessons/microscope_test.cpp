@@ -289,7 +289,8 @@ TEST_F(MicroscopeTest, AMissingOrDamagedPictureFileIsReportedAndTheViewGoesOn) {
   };
   const std::vector<Case> cases = {
       {{}, {kFileNotFound, kInvalidCall}},
-      {{0xFD, 0, 0, 0, 0, 0x40, 0x12, 198, 0, 91}, {kBadFileLength}},  // data cut off
+      // Data cut off; saved from 3A7C:0010, which plays no part.
+      {{0xFD, 0x7C, 0x3A, 0x10, 0x00, 0x40, 0x12, 198, 0, 91}, {kBadFileLength}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.errors.front());

@@ -185,9 +185,14 @@ TEST_F(DesTest, AspectStretchesTheHeightBy2Point4) {
 // Files the program cannot use: info says why (exit 1); decode shows any complete picture and
 // writes nothing for the others.
 TEST_F(DesTest, InfoReportsDamagedFilesAndDecodeRefusesThem) {
-  const auto header = [](uint16_t length) {
-    return std::vector<uint8_t>{
-        0xFD, 0, 0, 0, 0, static_cast<uint8_t>(length & 0xFF), static_cast<uint8_t>(length >> 8)};
+  const auto header = [](uint16_t length) {  // saved from 3A7C:0010, which plays no part
+    return std::vector<uint8_t>{0xFD,
+                                0x7C,
+                                0x3A,
+                                0x10,
+                                0x00,
+                                static_cast<uint8_t>(length & 0xFF),
+                                static_cast<uint8_t>(length >> 8)};
   };
   const auto with = [](std::vector<uint8_t> a, const std::vector<uint8_t>& b) {
     a.insert(a.end(), b.begin(), b.end());
