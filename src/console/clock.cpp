@@ -9,8 +9,9 @@ namespace verdanis {
 
 namespace {
 
+using platform::kMsPerDay;
+
 constexpr int64_t kTicksPerDay = 1573040;
-constexpr int64_t kMsPerDay = 86'400'000;
 constexpr int64_t kHundredthsPerDay = 8'640'000;
 
 int64_t tick_of_day(int64_t ms_of_day) {

@@ -22,7 +22,7 @@ bool parse_start(const std::string& text, platform::LocalTime& t) {
       h > 23 || mi > 59 || s > 59 || h < 0 || mi < 0 || s < 0) {
     return false;
   }
-  t = {y, mo, d, ((h * 60LL + mi) * 60 + s) * 1000};
+  t = {y, mo, d, platform::ms_of_day(h, mi, s)};
   return true;
 }
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/platform.hpp"
+#include "platform/headless/headless_platform.hpp"
 
 namespace verdanis {
 
@@ -15,7 +15,7 @@ struct Options {
   std::string script;  // "-" reads standard input
   std::string shots_dir = ".";
   std::string trace_file;
-  platform::LocalTime start{2000, 1, 1, 9LL * 3600 * 1000};
+  platform::LocalTime start = platform::kDefaultStart;
   std::string data_dir;  // --data, or empty: the program looks for its pictures itself
   bool fullscreen = false;
   int scale = 0;

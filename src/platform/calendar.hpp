@@ -6,6 +6,13 @@
 
 namespace verdanis::platform {
 
+inline constexpr int64_t kMsPerDay = 86'400'000;
+
+// The milliseconds from midnight to a time of day.
+constexpr int64_t ms_of_day(int hour, int minute, int second) {
+  return ((hour * 60LL + minute) * 60 + second) * 1000;
+}
+
 struct CivilDate {
   int year = 1970;
   int month = 1;  // 1..12

@@ -4,16 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/calendar.hpp"
 #include "platform/host/data_dir.hpp"
 
 namespace verdanis::platform {
-
-namespace {
-
-constexpr int64_t kMsPerDay = 86'400'000;
-
-}  // namespace
 
 HeadlessPlatform::HeadlessPlatform(LocalTime start) {
   set_start(start);

@@ -11,9 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/calendar.hpp"
 #include "platform/platform.hpp"
 
 namespace verdanis::platform {
+
+// The virtual date and time at start unless a test or the --start option sets another.
+inline constexpr LocalTime kDefaultStart{2000, 1, 1, ms_of_day(9, 0, 0)};
 
 class HeadlessPlatform : public Platform {
  public:
@@ -21,7 +25,7 @@ class HeadlessPlatform : public Platform {
   // to do: a test or script that waits for ever ends instead of hanging.
   static constexpr int kTimeLimitStatus = 124;
 
-  explicit HeadlessPlatform(LocalTime start = {2000, 1, 1, 9LL * 3600 * 1000});
+  explicit HeadlessPlatform(LocalTime start = kDefaultStart);
 
   // ---- set-up
   // The date and time at virtual time 0; set before the program first reads the clock.

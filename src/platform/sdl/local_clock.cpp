@@ -3,6 +3,8 @@
 #include <chrono>
 #include <ctime>
 
+#include "platform/calendar.hpp"
+
 namespace verdanis::platform {
 
 LocalTime local_time_now() {
@@ -17,9 +19,7 @@ LocalTime local_time_now() {
   t.month = tm.tm_mon + 1;
   t.day = tm.tm_mday;
   // A leap second (tm_sec 60) is held at the day's last second.
-  const int64_t second_of_day =
-      static_cast<int64_t>(tm.tm_hour) * 3600 + tm.tm_min * 60 + (tm.tm_sec < 60 ? tm.tm_sec : 59);
-  t.ms_of_day = second_of_day * 1000 + ms % 1000;
+  t.ms_of_day = ms_of_day(tm.tm_hour, tm.tm_min, tm.tm_sec < 60 ? tm.tm_sec : 59) + ms % 1000;
   return t;
 }
 
