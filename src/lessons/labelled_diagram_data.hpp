@@ -17,6 +17,13 @@ struct LabelSet {
   bool removes_microscope_first = false;
 };
 
+// The names of the parts, as several pictures label them.
+inline constexpr std::string_view kLeaves = " Feuilles";
+inline constexpr std::string_view kTheTwo = " Les   deux";  // above kCotyledons
+inline constexpr std::string_view kStem = " La tigelle";
+inline constexpr std::string_view kRootlets = " Radicelles";
+inline constexpr std::string_view kMainRoot = " La  racine";  // above kMainRootEnd
+inline constexpr std::string_view kMainRootEnd = " principale";
 inline constexpr std::string_view kCotyledons =
     " cotyl\x82"
     "dons";
@@ -30,10 +37,10 @@ inline constexpr std::array<Leader, 1> kLeaders1{{Leader::line(200, 80, 150, 120
 
 // Bean, the radicle comes out.
 inline constexpr std::array<Label, 4> kLabels2{{
-    {13, 23, " Les   deux"},
+    {13, 23, kTheTwo},
     {14, 23, kCotyledons},
-    {17, 23, " La  racine"},
-    {18, 23, " principale"},
+    {17, 23, kMainRoot},
+    {18, 23, kMainRootEnd},
 }};
 inline constexpr std::array<Leader, 3> kLeaders2{{
     Leader::strokes(176, 101, "C1L30G8"),
@@ -43,12 +50,12 @@ inline constexpr std::array<Leader, 3> kLeaders2{{
 
 // Bean, the stem lifts the cotyledons.
 inline constexpr std::array<Label, 6> kLabels3{{
-    {6, 23, " Les   deux"},
+    {6, 23, kTheTwo},
     {7, 23, kCotyledons},
-    {9, 23, " La tigelle"},
-    {14, 23, " Radicelles"},
-    {17, 23, " La  racine"},
-    {18, 23, " principale"},
+    {9, 23, kStem},
+    {14, 23, kRootlets},
+    {17, 23, kMainRoot},
+    {18, 23, kMainRootEnd},
 }};
 inline constexpr std::array<Leader, 6> kLeaders3{{
     Leader::line(176, 46, 110, 56),
@@ -61,13 +68,13 @@ inline constexpr std::array<Leader, 6> kLeaders3{{
 
 // Bean, the young plant with its leaves.
 inline constexpr std::array<Label, 9> kLabels4{{
-    {4, 23, " Feuilles"},
-    {6, 23, " Les   deux"},
+    {4, 23, kLeaves},
+    {6, 23, kTheTwo},
     {7, 23, kCotyledons},
-    {9, 23, " La tigelle"},
-    {14, 23, " Radicelles"},
-    {17, 23, " La  racine"},
-    {18, 23, " principale"},
+    {9, 23, kStem},
+    {14, 23, kRootlets},
+    {17, 23, kMainRoot},
+    {18, 23, kMainRootEnd},
     {11, 23, " Une peau de"},
     {12, 23, " la graine"},
 }};
@@ -90,9 +97,9 @@ inline constexpr std::array<Leader, 2> kLeaders5{{
 
 // Pea, the stem and the main root.
 inline constexpr std::array<Label, 3> kLabels6{{
-    {13, 23, " La tigelle"},
-    {17, 23, " La  racine"},
-    {18, 23, " principale"},
+    {13, 23, kStem},
+    {17, 23, kMainRoot},
+    {18, 23, kMainRootEnd},
 }};
 inline constexpr std::array<Leader, 2> kLeaders6{{
     Leader::strokes(176, 101, "C1L45"),
@@ -102,10 +109,10 @@ inline constexpr std::array<Leader, 2> kLeaders6{{
 // Pea, the cotyledons stay in the soil.
 inline constexpr std::array<Label, 5> kLabels7{{
     {12, 23, kCotyledonsCapital},
-    {9, 23, " La tigelle"},
-    {14, 23, " Radicelles"},
-    {17, 23, " La  racine"},
-    {18, 23, " principale"},
+    {9, 23, kStem},
+    {14, 23, kRootlets},
+    {17, 23, kMainRoot},
+    {18, 23, kMainRootEnd},
 }};
 inline constexpr std::array<Leader, 5> kLeaders7{{
     Leader::strokes(176, 71, "C1L65"),
@@ -117,11 +124,11 @@ inline constexpr std::array<Leader, 5> kLeaders7{{
 
 // Pea, the young plant.
 inline constexpr std::array<Label, 6> kLabels8{{
-    {6, 23, " Feuilles"},
-    {9, 23, " La tigelle"},
-    {19, 23, " Radicelles"},
-    {16, 23, " La  racine"},
-    {17, 23, " principale"},
+    {6, 23, kLeaves},
+    {9, 23, kStem},
+    {19, 23, kRootlets},
+    {16, 23, kMainRoot},
+    {17, 23, kMainRootEnd},
     {14, 23, kCotyledonsCapital},
 }};
 inline constexpr std::array<Leader, 6> kLeaders8{{
