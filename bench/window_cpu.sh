@@ -89,10 +89,19 @@ pixel_at() {
       2>/dev/null
 }
 ticks() { awk '{print $14 + $15}' "/proc/$PROGRAM_PID/stat"; }
-# The time on a processor of all the process's threads so far, in ns (exact, from the
-# scheduler; the clock-tick figures of /proc/PID/stat are samples, biased for a process that
-# wakes in step with the timer).
-run_ns() { cat /proc/"$PROGRAM_PID"/task/*/schedstat 2>/dev/null | awk '{ t += $1 } END { print t + 0 }'; }
+# The time on a processor of each of the process's threads so far, in ns, one line a thread
+# (exact, from the scheduler; the clock-tick figures of /proc/PID/stat are samples, biased for
+# a process that wakes in step with the timer). Threads come and go (the audio thread ends
+# when the sound device rests), so a figure over a span adds each thread's own growth: a
+# thread that ended meanwhile would otherwise take its whole past run time off the sum.
+run_ns() {
+  local task
+  for task in /proc/"$PROGRAM_PID"/task/*; do
+    if [[ -r $task/schedstat ]]; then
+      echo "${task##*/} $(cut -d' ' -f1 "$task/schedstat" 2>/dev/null)"
+    fi
+  done
+}
 HZ=$(getconf CLK_TCK)
 # The process's CPU use over the next 10 s, in % of one core, from its run time; the figure
 # from clock ticks is left in $WORK/ticks.
@@ -105,7 +114,8 @@ cpu_over_10s() {
   ns_after=$(run_ns)
   awk -v a="$before" -v b="$after" -v hz="$HZ" 'BEGIN { printf "%.2f", (b - a) * 100 / hz / 10 }' \
     >"$WORK/ticks"
-  awk -v a="$ns_before" -v b="$ns_after" 'BEGIN { printf "%.2f", (b - a) / 1e7 / 10 }'
+  awk 'NR == FNR { start[$1] = $2; next } $2 != "" { t += $2 - start[$1] }
+       END { printf "%.2f", t / 1e7 / 10 }' <(echo "$ns_before") <(echo "$ns_after")
 }
 
 # Waits until the point (in 1/1000 of the window) of the graphics screen shows white.
