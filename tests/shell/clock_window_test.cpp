@@ -161,14 +161,14 @@ TEST_F(ClockWindowTest, HandsAfterTheMinuteTurnsAreThoseOfAWindowOpenedThen) {
       if (c.hold_for > 0 && !fresh) local.press_at(ms(c.hold_from), {Key::F1, 0});
       local.call_at(ms(c.look_at), [&] { looks[fresh] = *local.frame(); });
       local.end_at(ms(c.look_at + 0.1), -1);
-      try {
+      const int status = run_to_exit([&] {
         prepare_program(p);
         console_here.arm_key_trap(TrapKey::F1);
         console_here.arm_key_trap(TrapKey::F10);
         for (;;)
           short_pause(console_here, 0);
-      } catch (const platform::Shutdown&) {
-      }
+      });
+      EXPECT_EQ(status, -1) << "the platform's end, not the program's";
     }
     EXPECT_TRUE(same_pixels(looks[0], looks[1], 504, 7, 639, 76));  // the dial, above the date
   }

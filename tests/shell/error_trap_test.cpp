@@ -61,13 +61,12 @@ TEST_F(ErrorTrapTest, EachFailureShowsItsBoxAndWaitsForAKeyThatStaysQueued) {
     local.call_at(1000, [&] { seen = box_on_screen(*local.frame()); });
     local.press_at(2000, {Key::Character, 'x'});
     local.end_at(5000, -1);
-    try {
+    run_to_exit([&] {
       prepare_program(p);
       c.fail(p);
       returned_ms = local.now_ms();
       after = console_here.poll_key();
-    } catch (const platform::Shutdown&) {
-    }
+    });
     EXPECT_EQ(seen, c.box);
     EXPECT_EQ(returned_ms, 2000);                     // the key ended the wait ...
     EXPECT_EQ(after, "x");                            // ... and is read by the screen that goes on
@@ -173,10 +172,7 @@ TEST_F(ErrorTrapTest, StartWithMissingPicturesShowsEachBoxThenTheTitle) {
     std::string banner;
     local.call_at(ms(title_seen), [&] { banner = graphics_text(*local.frame(), 20, 4, 73); });
     local.end_at(ms(title_seen + 0.5), -1);
-    try {
-      start_program(p);
-    } catch (const platform::Shutdown&) {
-    }
+    EXPECT_EQ(run_to_exit([&] { start_program(p); }), -1);
     EXPECT_EQ(seen, c.boxes) << c.missing.size() << " missing";
     // The keys that ended the boxes did not end the title: its banner runs in.
     EXPECT_NE(banner.find("VERDANIS  est"), std::string::npos) << banner;

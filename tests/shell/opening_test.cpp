@@ -56,10 +56,7 @@ TEST_F(OpeningTest, LastsAboutTenSecondsOrEndsAtTheTurnAfterAKeyThatTheTitleNeve
       banner_after = graphics_text(*local.frame(), 20, 4, 73);
     });
     local.end_at(ms(limit + 1.6), -1);
-    try {
-      start_program(p);
-    } catch (const platform::Shutdown&) {
-    }
+    EXPECT_EQ(run_to_exit([&] { start_program(p); }), -1);
     const double ended = first_time(local.trace_lines, "file VERDANIS.DES found");
     EXPECT_GE(ended, c.key ? c.key_at : 10.0);
     EXPECT_LE(ended, limit);
@@ -121,10 +118,7 @@ TEST_F(OpeningTest, AMissingFrameFailsAtBothOfItsPutsInATurn) {
   Console console_here(local);
   Program p(console_here);
   local.end_at(ms(95), -1);
-  try {
-    start_program(p);
-  } catch (const platform::Shutdown&) {
-  }
+  EXPECT_EQ(run_to_exit([&] { start_program(p); }), -1);
   std::vector<std::string> errors;
   for (const std::string& line : local.trace_lines) {
     if (line.find(" error ") != std::string::npos)

@@ -97,12 +97,11 @@ TEST_F(TitleTest, TheTuneRestartsWhenItsLastNoteStartsAndF1MutesOrUnmutesIt) {
       local.press_at(ms(t), {Key::F1, 0});
     local.end_at(ms(16.0 + (c.f1_presses.size() == 2 ? 2 : 0)), -1);
     bool returned = false;
-    try {
+    run_to_exit([&] {
       prepare_program(p);
       run_title(p);
       returned = true;
-    } catch (const platform::Shutdown&) {
-    }
+    });
     EXPECT_FALSE(returned);  // F1 does not end the title
     const std::vector<double> starts = tune_starts(local.trace_lines);
     ASSERT_EQ(starts.size(), c.starts.size());
@@ -134,12 +133,11 @@ TEST_F(TitleTest, AnyKeyButF1EndsItAndKeysTypedBeforeItDoNot) {
     local.press_at(ms(3.0), {c.key, c.code});
     local.end_at(ms(10), -1);
     double returned = -1;
-    try {
+    run_to_exit([&] {
       prepare_program(p);
       run_title(p);
       returned = static_cast<double>(local.now_ms()) / 1000.0;
-    } catch (const platform::Shutdown&) {
-    }
+    });
     EXPECT_GT(returned, 3.0) << static_cast<int>(c.key);
     EXPECT_LT(returned, 3.2) << static_cast<int>(c.key);
   }
