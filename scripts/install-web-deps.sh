@@ -25,5 +25,12 @@ fi
 if [ "$what" = test ] && [ ! -f tests/web/node_modules/playwright-core/package.json ]; then
   echo "Installing playwright-core into tests/web"
   # Only the library: the browser is Debian's.
-  PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --prefix tests/web --no-audit --no-fund --silent
+  # The registry sometimes drops a connection: try again a little later before giving up.
+  for attempt in 1 2 3; do
+    PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --prefix tests/web --no-audit --no-fund --silent \
+      && break
+    [ "$attempt" -lt 3 ] || exit 1
+    echo "npm ci failed; trying again in $((attempt * 10)) s"
+    sleep $((attempt * 10))
+  done
 fi
