@@ -1,8 +1,9 @@
 // The browser version's figures, in headless Chromium on this machine:
 //   - the program's size (.wasm + .js, before compression);
 //   - the time from navigation to the program's first screen, the start key pressed as soon
-//     as the page listens: for a page never loaded before in the running browser (empty
-//     cache), and loaded again in a new tab and in the same tab (medians of 10);
+//     as the page listens: for a page never loaded before in a running browser (empty cache;
+//     median and range of 5 browsers, since a single first visit varies by a factor of two),
+//     and loaded again in a new tab and in the same tab (medians of 10);
 //   - the browser's CPU time over 10 s at the title (its banner runs and its tune plays) and at
 //     three waiting screens (the main menu, whose help line scrolls, the quit question, which
 //     shows nothing moving, and the bean lesson's first picture), in % of one core, from the
@@ -42,9 +43,18 @@ async function firstScreen(page) {
 
 {
   // The browser is already running, as a user's is; the page has never been loaded in it.
-  await (await browser.newPage()).goto('about:blank');
+  // Most of such a visit's extra time is the browser starting its audio for the page's first
+  // audio clock, made in the start key's press.
+  const firstVisits = [];
+  for (let i = 0; i < 5; i++) {
+    await browser.close();
+    browser = await chromium.launch(launchOptions(browserPath));
+    await (await browser.newPage()).goto('about:blank');
+    firstVisits.push(await firstScreen(await (await browser.newContext()).newPage()));
+  }
+  firstVisits.sort((a, b) => a.first - b.first);
+  const cold = firstVisits[2];
   const context = await browser.newContext();
-  const cold = await firstScreen(await context.newPage());
   const median = async (open) => {
     const times = [];
     for (let i = 0; i < 10; i++) times.push(await firstScreen(await open()));
@@ -57,7 +67,9 @@ async function firstScreen(page) {
   const tab = await context.newPage();
   const sameTab = await median(async () => tab);
   console.log(`first screen after navigation: ${cold.first.toFixed(0)} ms on a first visit ` +
-              `(ready to start at ${cold.ready.toFixed(0)} ms); again in a new tab ${newTab}, ` +
+              `(ready to start at ${cold.ready.toFixed(0)} ms; median of 5, from ` +
+              `${firstVisits[0].first.toFixed(0)} to ${firstVisits[4].first.toFixed(0)} ms); ` +
+              `again in a new tab ${newTab}, ` +
               `in the same tab ${sameTab} (medians of 10)`);
   await context.close();
 }
