@@ -5,7 +5,6 @@
 #   scripts/install-deps.sh          that and the test and benchmark libraries (and the
 #                                    desktop entry's validator)
 #
-# Runs apt-get directly as root, otherwise through sudo.
 set -euo pipefail
 
 packages=(g++ make cmake pkg-config gettext libsdl2-dev libx11-dev libpng-dev)
@@ -14,14 +13,4 @@ case ${1:-} in
   "") packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils xvfb) ;;
   *) echo "install-deps: unknown argument $1 (scripts/install-deps.sh [--run])" >&2; exit 2 ;;
 esac
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
-if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+exec "$(dirname "$0")/install-packages.sh" "${packages[@]}"

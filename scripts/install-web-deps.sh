@@ -9,18 +9,8 @@ what=${1:-build}
 
 packages=(emscripten node-acorn python3)
 [ "$what" = test ] && packages+=(chromium)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-command -v npm >/dev/null || missing+=(nodejs npm)
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+command -v npm >/dev/null || packages+=(nodejs npm)
+scripts/install-packages.sh "${packages[@]}"
 
 if [ "$what" = test ] && [ ! -f tests/web/node_modules/playwright-core/package.json ]; then
   echo "Installing playwright-core into tests/web"

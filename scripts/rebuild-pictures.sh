@@ -14,14 +14,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/pictures}
 
-need_packages=()
-command -v rsvg-convert >/dev/null || need_packages+=(librsvg2-bin)
-if [ ${#need_packages[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo=sudo
-  $sudo apt-get update
-  $sudo apt-get install -y --no-install-recommends "${need_packages[@]}"
-fi
+command -v rsvg-convert >/dev/null || "$root/scripts/install-packages.sh" librsvg2-bin
 
 des=$build/des
 if [ ! -x "$des" ]; then

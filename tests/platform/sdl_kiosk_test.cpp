@@ -24,6 +24,7 @@
 #include "platform/sdl/real_window_size.hpp"
 #include "platform/sdl/sdl_platform.hpp"
 #include "platform/sdl/window_platform.hpp"
+#include "support/sdl_window.hpp"
 
 namespace verdanis::platform {
 namespace {
@@ -116,14 +117,6 @@ class KioskTest : public ::testing::Test {
     for (int i = 0; i < 10; ++i)
       p.wait_for_key(30);
   }
-  static void press(SDL_Keycode sym, Uint16 mod = 0) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.timestamp = SDL_GetTicks();
-    event.key.keysym.sym = sym;
-    event.key.keysym.mod = mod;
-    SDL_PushEvent(&event);
-  }
 
   // What the X server shows of the window at (x, y), 0xRRGGBB.
   unsigned long shown(WindowPlatform& p, int x, int y) {
@@ -175,7 +168,7 @@ TEST_F(KioskTest, FullScreenOnAndOffIsDrawnForTheWindowsRealSize) {
       {"Alt+Enter out of it", SDLK_RETURN, KMOD_LALT},
   };
   for (const Step& step : steps) {
-    press(step.sym, step.mod);
+    testing::push_key_down(step.sym, step.mod);
     settle(p);
     expect_drawn_for_real_size(p, step.what);
   }
@@ -186,7 +179,7 @@ TEST_F(KioskTest, StartedInFullScreenItIsDrawnForTheWindowsRealSize) {
   options.fullscreen = true;
   WindowPlatform& p = open(options);
   expect_drawn_for_real_size(p, "at the start");
-  press(SDLK_F11);
+  testing::push_key_down(SDLK_F11);
   settle(p);
   expect_drawn_for_real_size(p, "after leaving full screen");
 }

@@ -29,6 +29,7 @@
 #include "platform/sdl/window_platform.hpp"
 #include "shell/screen_helpers.hpp"
 #include "support/audio_analysis.hpp"
+#include "support/sdl_window.hpp"
 
 namespace verdanis::platform {
 namespace {
@@ -144,14 +145,6 @@ class WindowPlatformTest : public ::testing::Test {
     return dynamic_cast<WindowPlatform&>(*platform_);
   }
 
-  static void push_key(SDL_Keycode sym, Uint16 mod = 0) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.timestamp = SDL_GetTicks();
-    event.key.keysym.sym = sym;
-    event.key.keysym.mod = mod;
-    SDL_PushEvent(&event);
-  }
   static void push_text(const char* utf8) {
     SDL_Event event{};
     event.type = SDL_TEXTINPUT;
@@ -197,15 +190,15 @@ class WindowPlatformTest : public ::testing::Test {
 
 TEST_F(WindowPlatformTest, KeysArriveInTheOrderTypedAndTheWindowKeepsItsOwn) {
   WindowPlatform& p = open();
-  push_key(SDLK_UP);
-  push_key(SDLK_DOWN);
-  push_key(SDLK_F11);  // full screen: not for the program
-  push_key(SDLK_RETURN);
-  push_key(SDLK_KP_ENTER);
+  testing::push_key_down(SDLK_UP);
+  testing::push_key_down(SDLK_DOWN);
+  testing::push_key_down(SDLK_F11);  // full screen: not for the program
+  testing::push_key_down(SDLK_RETURN);
+  testing::push_key_down(SDLK_KP_ENTER);
   push_text("\xC3\xA9");  // é
-  push_key(SDLK_LSHIFT, KMOD_LSHIFT);
+  testing::push_key_down(SDLK_LSHIFT, KMOD_LSHIFT);
   push_text("Oo");
-  push_key(SDLK_ESCAPE);
+  testing::push_key_down(SDLK_ESCAPE);
   const std::vector<std::pair<Key, uint8_t>> expected = {
       {Key::Up, 0},          {Key::Down, 0},        {Key::Enter, 0},
       {Key::Enter, 0},       {Key::Character, 130}, {Key::Shift, 0},
@@ -229,7 +222,7 @@ TEST_F(WindowPlatformTest, WaitEndsWhenAKeyComesAndOtherwiseAtItsTimeout) {
 
   std::thread typist([] {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    push_key(SDLK_LEFT);
+    testing::push_key_down(SDLK_LEFT);
   });
   const auto before = std::chrono::steady_clock::now();
   p.wait_for_key(20'000);
@@ -430,16 +423,7 @@ TEST_F(WindowPlatformTest, ShowsTheScreenAtFourByThreeWithTheBorderAroundIt) {
   ASSERT_NE(surface, nullptr);
   ASSERT_EQ(surface->w, 640);
   ASSERT_EQ(surface->h, 480);
-  const auto rgb = [&](int x, int y) {
-    Uint32 pixel = 0;
-    std::memcpy(&pixel,
-                static_cast<uint8_t*>(surface->pixels) + y * surface->pitch +
-                    x * surface->format->BytesPerPixel,
-                surface->format->BytesPerPixel);
-    Uint8 r, g, b;
-    SDL_GetRGB(pixel, surface->format, &r, &g, &b);
-    return Rgb{r, g, b};
-  };
+  const auto rgb = [&](int x, int y) { return testing::surface_rgb(*surface, x, y); };
   const Rgb cyan{0x00, 0xAA, 0xAA}, green{0x00, 0xAA, 0x00}, white{0xFF, 0xFF, 0xFF};
   // The picture is 600 x 450 at (20, 15): a cell is 7.5 x 18 pixels.
   EXPECT_EQ(rgb(10, 10), cyan);
@@ -567,14 +551,7 @@ TEST_F(WindowPlatformTest, CtrlF5SavesIntoThePicturesFolderAndTheWindowSaysSoFor
     int lit = 0;
     for (int y = 22; y < 22 + 60; ++y) {
       for (int x = 30; x < 30 + 300; ++x) {
-        Uint32 pixel = 0;
-        std::memcpy(&pixel,
-                    static_cast<uint8_t*>(surface->pixels) + y * surface->pitch +
-                        x * surface->format->BytesPerPixel,
-                    surface->format->BytesPerPixel);
-        Uint8 r, g, b;
-        SDL_GetRGB(pixel, surface->format, &r, &g, &b);
-        if (r == 0xFF && g == 0xFF && b == 0xFF) ++lit;
+        if (testing::surface_rgb(*surface, x, y) == Rgb{0xFF, 0xFF, 0xFF}) ++lit;
       }
     }
     return lit;
@@ -584,8 +561,9 @@ TEST_F(WindowPlatformTest, CtrlF5SavesIntoThePicturesFolderAndTheWindowSaysSoFor
   const fs::path here = fs::current_path();
   fs::current_path(dir_);
   ::testing::internal::CaptureStderr();
-  push_key(SDLK_F5, KMOD_LCTRL);
-  push_key(SDLK_F5, KMOD_LCTRL);  // twice in the same second: a second file, not overwritten
+  testing::push_key_down(SDLK_F5, KMOD_LCTRL);
+  testing::push_key_down(SDLK_F5,
+                         KMOD_LCTRL);  // twice in the same second: a second file, not overwritten
   const std::optional<KeyEvent> key = p.next_key();
   const std::string said = ::testing::internal::GetCapturedStderr();
   fs::current_path(here);
