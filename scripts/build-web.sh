@@ -14,7 +14,7 @@ export NODE_PATH="$(dirname "$(dirname "$acorn")")${NODE_PATH:+:$NODE_PATH}"
 objects=build/web-build
 out=build/web
 emcmake cmake -S . -B "$objects" -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
-cmake --build "$objects" -j "$(nproc 2>/dev/null || echo 2)"
+cmake --build "$objects" -j "${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 rm -rf "$out"
 mkdir -p "$out/data"

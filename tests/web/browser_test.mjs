@@ -189,31 +189,33 @@ const kPictureRow = (() => {
   return rows.map((r) => 16 + r[Math.floor(r.length / 2)]);
 })();
 
-// Each pixel of the canvas shows the screen pixel under its centre.
+// Each device pixel of the screen as the page shows it (the browser's scaling of the canvas
+// included) shows the screen pixel under its centre. Centres within a hair of the line between
+// two screen pixels may show either.
 async function canvasDifferences(page, step) {
-  const {width, height, samples} = await page.evaluate(() => {
-    const canvas = document.getElementById('screen');
-    const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    const out = [];
-    for (let y = 0; y < canvas.height; y += 2) {
-      for (let x = 0; x < canvas.width; x += 3) {
-        const i = (y * canvas.width + x) * 4;
-        out.push((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
-      }
-    }
-    return {width: canvas.width, height: canvas.height, samples: out};
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    return {x: r.left, y: r.top, width: r.width, height: r.height};
   });
+  const shown = readPng(await page.screenshot({clip: box, scale: 'device',
+                                               style: '#buttons { visibility: hidden; }'}));
+  const {width, height} = shown;
+  const inside = (v) => Math.abs(v - Math.round(v)) > 1e-3;
   let wrong = 0;
   let first = '';
   let k = 0;
   for (let y = 0; y < height; y += 2) {
-    const sy = Math.floor((y + 0.5) * 200 / height);
-    for (let x = 0; x < width; x += 3, k++) {
-      if (step.masked.has(Math.floor(sy / 8))) continue;
-      const sx = Math.floor((x + 0.5) * 640 / width);
-      const want = step.picture.at(16 + sx, kPictureRow[sy]);
-      if (samples[k] !== want) {
-        if (!wrong) first = `(${x}, ${y}) is #${samples[k].toString(16)}, not #${want.toString(16)}`;
+    const fy = (y + 0.5) * 200 / height;
+    const sy = Math.floor(fy);
+    if (step.masked.has(Math.floor(sy / 8)) || !inside(fy)) continue;
+    for (let x = 0; x < width; x += 3) {
+      const fx = (x + 0.5) * 640 / width;
+      if (!inside(fx)) continue;
+      k += 1;
+      const want = step.picture.at(16 + Math.floor(fx), kPictureRow[sy]);
+      const got = shown.at(x, y);
+      if (got !== want) {
+        if (!wrong) first = `(${x}, ${y}) is #${got.toString(16)}, not #${want.toString(16)}`;
         wrong += 1;
       }
     }
@@ -383,11 +385,11 @@ async function main() {
       }
       if (step.name === 'menu') {
         const size = await page.evaluate(() => {
-          const c = document.getElementById('screen');
-          return [c.width, c.height, c.getBoundingClientRect().width];
+          const r = document.getElementById('screen').getBoundingClientRect();
+          return [r.width, r.height];
         });
         check('the screen is shown at 4:3, fitted to the window',
-              Math.abs(size[0] * 3 - size[1] * 4) <= 4 && size[2] <= 1024 && size[2] >= 900,
+              Math.abs(size[0] * 3 - size[1] * 4) <= 4 && size[0] <= 1024 && size[0] >= 900,
               size.join(' x '));
       }
       if (step.name === 'menu-up-up') {

@@ -19,13 +19,18 @@
 
   const canvas = document.getElementById('screen');
   // Desynchronized: the canvas reaches the display without going through the page's
-  // compositing each time, which costs a third less per step of a running line of text.
+  // compositing each time.
   const screen = canvas.getContext('2d', {alpha: false, desynchronized: true});
+  const screenImage = new ImageData(640, 200);
+  // Where the screen is shown at 640 device pixels wide or more, the canvas holds its own
+  // 640 x 200 pixels and the browser enlarges it (page.css: pixelated), so a step of the help
+  // line hands it one text row, not a window-sized picture. Narrower, the browser would blur
+  // it: the canvas is then the shown size and the page draws each device pixel from this copy.
+  let scaledByPage = false;
   const native = document.createElement('canvas');
   native.width = 640;
   native.height = 200;
   const nativeContext = native.getContext('2d');
-  const nativeImage = nativeContext.createImageData(640, 200);
   const notice = document.getElementById('notice');
 
   // What the page is doing, for anyone who looks (the browser test reads it).
@@ -47,9 +52,11 @@
   let program = null;  // the module once loaded
   let startWanted = false;
   let audio = null;
+  let audioWanted = false;  // the start key came: the audio clock is made after the first screen
   let output = null;  // the gain node every tone goes through
-  let openTone = null;
-  let openToneEntry = null;  // its entry in status.tones
+  let openTone = null;  // {frequency, at, stopAt, node, entry (in status.tones)}
+  // Tones given while the audio clock is still to be made; they play on it from its start.
+  const waitingTones = [];
   let sounding = 0;       // tones started and not yet ended
   let resting = false;    // the audio clock is paused by the page, not by the browser
   let restTimer = null;
@@ -73,6 +80,8 @@
 
   // ---- the screen
 
+  // The screen's place on the page, in whole device pixels so that each of them shows the
+  // screen pixel under its centre.
   function fit() {
     const ratio = window.devicePixelRatio || 1;
     const width = Math.max(1, Math.floor(window.innerWidth * ratio));
@@ -85,18 +94,28 @@
     const whole = Math.floor(pictureWidth / 640) * 640;
     if (whole >= 640 && whole >= pictureWidth * 0.8) pictureWidth = whole;
     const pictureHeight = Math.max(1, Math.round(pictureWidth * 3 / 4));
-    if (canvas.width !== pictureWidth || canvas.height !== pictureHeight) {
-      canvas.width = pictureWidth;
-      canvas.height = pictureHeight;
+    scaledByPage = pictureWidth < 640;
+    const canvasWidth = scaledByPage ? pictureWidth : 640;
+    const canvasHeight = scaledByPage ? pictureHeight : 200;
+    if (canvas.width !== canvasWidth || canvas.height !== canvasHeight) {
+      canvas.width = canvasWidth;
+      canvas.height = canvasHeight;
     }
     canvas.style.width = pictureWidth / ratio + 'px';
     canvas.style.height = pictureHeight / ratio + 'px';
-    draw();
+    canvas.style.left = Math.floor((width - pictureWidth) / 2) / ratio + 'px';
+    canvas.style.top = Math.floor((height - pictureHeight) / 2) / ratio + 'px';
+    show(0, 200);
   }
 
-  // Draws the screen's pixel rows first .. end - 1 (all by default) on the canvas: the device
-  // rows whose centres fall on them, each showing the screen pixel under its centre.
-  function draw(first = 0, end = 200) {
+  // Shows the screen's pixel rows first .. end - 1 from screenImage.
+  function show(first, end) {
+    if (!scaledByPage) {
+      screen.putImageData(screenImage, 0, 0, 0, first, 640, end - first);
+      return;
+    }
+    nativeContext.putImageData(screenImage, 0, 0, 0, first, 640, end - first);
+    // The device rows whose centres fall on those rows, each the screen pixel under its centre.
     const top = Math.max(0, Math.ceil(first * canvas.height / 200 - 0.5));
     const bottom = Math.min(canvas.height, Math.ceil(end * canvas.height / 200 - 0.5));
     screen.save();
@@ -114,10 +133,14 @@
 
   // ---- sound
 
+  // The browser's first audio clock of a visit takes it a good part of a tenth of a second to
+  // make, all of it on the page's thread: it is made once the program's first screen has been
+  // painted, which the start key's activation of the page allows (a browser that tells nothing
+  // of that activation gets it inside the key press). Until then the clock counts as about to
+  // run, at 0: the first tones wait for it and are played on it from its start.
   function unlockAudio() {
-    if (audio) return;
+    if (audio || !audioWanted || status.phase === 'ended' || status.phase === 'failed') return;
     const Context = window.AudioContext || window.webkitAudioContext;
-    if (!Context) return;
     try {
       audio = new Context({latencyHint: 'interactive'});
       output = audio.createGain();
@@ -127,7 +150,40 @@
       if (audio.state !== 'running') audio.resume().catch(() => {});
     } catch (e) {
       audio = null;  // the program runs silently, on time all the same
+      audioWanted = false;
     }
+    for (const tone of waitingTones.splice(0)) {
+      if (audio && (tone.stopAt === null || tone.stopAt > tone.at)) play(tone);
+    }
+  }
+
+  // A key press or click lets the page ask again for a clock that the browser kept from
+  // running (one that wants the asking inside the press itself).
+  function nudgeAudio() {
+    if (!audio) {
+      unlockAudio();
+    } else if (audio.state === 'suspended' && !resting) {
+      askedAt = performance.now();
+      audio.resume().catch(() => {});
+    }
+  }
+
+  function play(tone) {
+    wakeAudio();
+    const node = audio.createOscillator();
+    node.type = 'square';
+    node.frequency.value = tone.frequency;
+    node.connect(output);
+    node.onended = () => {
+      status.tonesEnded += 1;
+      sounding -= 1;
+      node.disconnect();
+      restWhenSilent();
+    };
+    node.start(tone.at);
+    if (tone.stopAt !== null) node.stop(tone.stopAt);
+    sounding += 1;
+    tone.node = node;
   }
 
   function restWhenSilent() {
@@ -157,15 +213,19 @@
     // The pixel rows first .. end - 1 of the screen changed (`pixels` holds them, RGBA).
     present(pixels, first, end, border) {
       if (end > first) {
-        nativeImage.data.set(pixels, first * 640 * 4);
-        nativeContext.putImageData(nativeImage, 0, 0, 0, first, 640, end - first);
-        draw(first, end);
+        screenImage.data.set(pixels, first * 640 * 4);
+        show(first, end);
       }
       // Set only when it changes: the whole page is painted again each time.
       const colour = cssColour(border);
       if (colour !== shownBorder) document.body.style.background = shownBorder = colour;
       status.frames += 1;
-      if (status.firstFrameAt === null) status.firstFrameAt = performance.now();
+      if (status.firstFrameAt === null) {
+        status.firstFrameAt = performance.now();
+        // Once this screen has been painted (or soon, in a tab the browser does not paint).
+        requestAnimationFrame(() => setTimeout(unlockAudio, 0));
+        setTimeout(unlockAudio, 200);
+      }
     },
     takeKey() {
       return keys.shift();
@@ -186,7 +246,11 @@
     // The audio clock, or -1 when there is none to play on (not unlocked, closed, or held by
     // the browser). Paused by the page or about to run, it still counts: tones wait for it.
     audioTime() {
-      if (!audio || audio.state === 'closed') return -1;
+      if (!audio) {
+        const soon = audioWanted && askedAt !== null && performance.now() - askedAt < kAudioStartMs;
+        return soon ? 0 : -1;
+      }
+      if (audio.state === 'closed') return -1;
       if (audio.state === 'running' || resting) return audio.currentTime;
       if (askedAt !== null && performance.now() - askedAt < kAudioStartMs) return audio.currentTime;
       return -1;
@@ -195,29 +259,19 @@
       return audio ? audio.sampleRate : 48000;
     },
     toneStart(frequency, at) {
-      wakeAudio();
-      const tone = audio.createOscillator();
-      tone.type = 'square';
-      tone.frequency.value = frequency;
-      tone.connect(output);
-      tone.onended = () => {
-        status.tonesEnded += 1;
-        sounding -= 1;
-        tone.disconnect();
-        restWhenSilent();
-      };
-      tone.start(at);
-      openToneEntry = status.tones.length < 64 ? [frequency, at, null] : null;
-      if (openToneEntry) status.tones.push(openToneEntry);
-      sounding += 1;
+      const tone = {frequency, at, stopAt: null, node: null};
+      if (audio) play(tone); else waitingTones.push(tone);
+      tone.entry = status.tones.length < 64 ? [frequency, at, null] : null;
+      if (tone.entry) status.tones.push(tone.entry);
       status.tonesStarted += 1;
       openTone = tone;
     },
     // The tone last started stops at `at`; a later call for it moves its end.
     toneStop(at) {
       if (!openTone) return;
-      openTone.stop(Math.max(at, 0));
-      if (openToneEntry) openToneEntry[2] = at;
+      openTone.stopAt = Math.max(at, 0);
+      if (openTone.node) openTone.node.stop(openTone.stopAt);
+      if (openTone.entry) openTone.entry[2] = at;
     },
     savePng(pixels, width, height, name) {
       const picture = document.createElement('canvas');
@@ -248,6 +302,7 @@
     ended(exitStatus) {
       status.exitStatus = exitStatus;
       status.phase = 'ended';
+      waitingTones.length = 0;
       if (audio) audio.close().catch(() => {});
       say('VERDANIS est terminé. Rechargez la page pour recommencer.', 'bottom');
     },
@@ -259,6 +314,7 @@
     if (status.phase !== 'ready' || !startWanted) return;
     status.phase = 'running';
     status.startedAt = performance.now();
+    if (!audio) askedAt = status.startedAt;  // the clock to come counts from here
     say('');
     try {
       program.callMain([]);
@@ -270,7 +326,8 @@
   function wantStart() {
     if (startWanted) return;
     startWanted = true;
-    unlockAudio();  // only allowed inside the user's key press or click
+    audioWanted = Boolean(window.AudioContext || window.webkitAudioContext);
+    if (!navigator.userActivation) unlockAudio();
     if (status.phase === 'loading') say('Chargement…');
     start();
   }
@@ -377,12 +434,16 @@
       return;
     }
     if (status.phase !== 'running') return;
+    nudgeAudio();
     if (keys.length < kMaxQueuedKeys) keys.push({value: event.key, repeat: event.repeat});
     if (wake) wake();
   }
 
   window.addEventListener('keydown', onKeyDown);
-  window.addEventListener('pointerdown', () => wantStart());
+  window.addEventListener('pointerdown', () => {
+    if (startWanted && status.phase === 'running') nudgeAudio();
+    wantStart();
+  });
   window.addEventListener('resize', fit);
   document.addEventListener('fullscreenchange', fit);
   window.addEventListener('error', (event) => fail(event.message));
