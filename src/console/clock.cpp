@@ -19,8 +19,22 @@ int64_t tick_of_day(int64_t ms_of_day) {
   return tick < kTicksPerDay ? tick : kTicksPerDay - 1;
 }
 
-int64_t hundredths_of_day(const platform::LocalTime& t) {
-  return tick_of_day(t.ms_of_day) * kHundredthsPerDay / kTicksPerDay;
+// Hundredths of a second since midnight at the start of a tick of the day.
+int64_t hundredths_of_day(int64_t tick) {
+  return tick * kHundredthsPerDay / kTicksPerDay;
+}
+
+// What clock_seconds reads during a tick of the day.
+float clock_reading(int64_t tick) {
+  const int64_t h = hundredths_of_day(tick);
+  return static_cast<float>(h / 100) + static_cast<float>(h % 100) / 100.0f;
+}
+
+// From `ms` of the day to the first millisecond of `tick`, counted from that day's midnight
+// (beyond the day's last tick: the next day's); at least 1 so that a wait always moves on.
+int64_t ms_to_tick(int64_t ms, int64_t tick) {
+  const int64_t boundary = (tick * kMsPerDay + kTicksPerDay - 1) / kTicksPerDay;
+  return boundary > ms ? boundary - ms : 1;
 }
 
 std::string two_digits(int64_t v) {
@@ -38,17 +52,30 @@ int64_t Console::ticks() {
 
 int64_t Console::ms_to_next_tick() {
   const int64_t ms = platform_.local_time().ms_of_day;
-  const int64_t next = tick_of_day(ms) + 1;
-  const int64_t boundary = (next * kMsPerDay + kTicksPerDay - 1) / kTicksPerDay;
-  return boundary > ms ? boundary - ms : 1;
+  return ms_to_tick(ms, tick_of_day(ms) + 1);
+}
+
+int64_t Console::ms_to_clock_wait_end(const ClockWait::Target& target) {
+  const int64_t ms = platform_.local_time().ms_of_day;
+  const int64_t tick = tick_of_day(ms);
+  for (int64_t ahead = 1; ahead <= kMaxTicksToClockWaitEnd; ++ahead) {
+    const float reading = clock_reading((tick + ahead) % kTicksPerDay);
+    if (clock_reading_reached(reading, target.start, target.until))
+      return ms_to_tick(ms, tick + ahead);
+  }
+  return ms_to_tick(ms, tick + 1);
 }
 
 float Console::clock_seconds() {
   return operation([&] {
     idle(Read::Clock);
-    const int64_t h = hundredths_of_day(platform_.local_time());
-    return static_cast<float>(h / 100) + static_cast<float>(h % 100) / 100.0f;
+    return clock_reading(tick_of_day(platform_.local_time().ms_of_day));
   });
+}
+
+bool Console::clock_reading_reached(float now, float start, float until) {
+  if (now < start) now += 86400.0f;
+  return now >= until;
 }
 
 std::string Console::date_text() {
@@ -65,7 +92,8 @@ std::string Console::time_text() {
   return operation([&] {
     idle(Read::Time);
     // Rounded to the nearest second; the last half second of the day shows the midnight to come.
-    const int64_t seconds = (hundredths_of_day(platform_.local_time()) + 50) / 100 % 86400;
+    const int64_t seconds =
+        (hundredths_of_day(tick_of_day(platform_.local_time().ms_of_day)) + 50) / 100 % 86400;
     return two_digits(seconds / 3600) + ":" + two_digits(seconds / 60 % 60) + ":" +
            two_digits(seconds % 60);
   });
@@ -81,7 +109,10 @@ void Console::idle(Read read) {
   if (same || idle_spins_ > kMaxSpinsPerTick) {
     // Nothing the program reads can change before the next tick or key: sleep till then.
     frame_changed();
-    platform_.wait_for_key(ms_to_next_tick());
+    // A loop that only waits for a clock reading has nothing to do before the tick that reads it.
+    const bool to_clock_wait_end = same && read == Read::Clock && clock_wait_.has_value();
+    platform_.wait_for_key(to_clock_wait_end ? ms_to_clock_wait_end(*clock_wait_)
+                                             : ms_to_next_tick());
     pump_keys();
     idle_spins_ = 0;
   }

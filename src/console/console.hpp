@@ -69,6 +69,36 @@ class Console {
   KeyText poll_key();
   void wait_key_or_timeout(int seconds);
   float clock_seconds();
+  // Whether a clock_seconds() reading `now` has reached `until`, a moment set as `start` plus a
+  // length. The clock restarts at 0 at midnight, so a reading below `start` is the next day's.
+  static bool clock_reading_reached(float now, float start, float until);
+  // Said by a loop that, for as long as the returned guard lives, only waits for clock_seconds()
+  // to reach `until` (as clock_reading_reached has it) or for a key: a clock read that would
+  // sleep till the next tick then sleeps straight to the first tick that reads `until`, so a
+  // pause of a few ticks wakes the program once instead of at every tick. A trap handler runs
+  // without it; a guard that goes (also by a throw) puts back what was before.
+  class [[nodiscard]] ClockWait {
+   public:
+    ~ClockWait() { console_.clock_wait_ = before_; }
+    ClockWait(const ClockWait&) = delete;
+    ClockWait& operator=(const ClockWait&) = delete;
+
+   private:
+    friend class Console;
+    struct Target {
+      float start;
+      float until;
+    };
+    ClockWait(Console& console, std::optional<Target> target)
+        : console_(console), before_(console.clock_wait_) {
+      console.clock_wait_ = target;
+    }
+    Console& console_;
+    std::optional<Target> before_;
+  };
+  ClockWait expect_clock(float start, float until) {
+    return {*this, ClockWait::Target{start, until}};
+  }
   std::string date_text();  // MM-DD-YYYY
   std::string time_text();  // HH:MM:SS, rounded to the nearest second
   void bind_key_trap(TrapKey key, std::function<void()> handler);
@@ -157,7 +187,12 @@ class Console {
   // pause that starts right after a key poll starts at the tick it was asked in.
   uint64_t idle_signature();
   int64_t ms_to_next_tick();
-  static constexpr int kMaxSpinsPerTick = 5000;  // a loop that never settles still sleeps
+  int64_t ms_to_clock_wait_end(const ClockWait::Target& target);
+  // The loop that expect_clock spoke for is not the one a trap handler runs: set it aside.
+  ClockWait no_clock_wait() { return {*this, std::nullopt}; }
+  std::optional<ClockWait::Target> clock_wait_;
+  static constexpr int kMaxTicksToClockWaitEnd = 64;  // farther ends are slept to tick by tick
+  static constexpr int kMaxSpinsPerTick = 5000;       // a loop that never settles still sleeps
   struct LastRead {
     uint64_t signature = 0;
     int64_t tick = -1;

@@ -172,6 +172,7 @@ void Console::service_key_traps() {
   // The handler draws on the whole screen whatever viewport the interrupted step had set (a
   // card drawn in its own relative viewport, say); that viewport comes back with the rest.
   screen_.graphics.whole_screen();
+  const ClockWait aside = no_clock_wait();
   try {
     handler();
   } catch (...) {

@@ -20,14 +20,13 @@ void short_pause(Console& c, int code) {
   // for the next one.
   if (code < 0 || code > 2) return;
   const float until = start + kLengths[code];
+  const Console::ClockWait wait = c.expect_clock(start, until);
   while (!clock_reached(c, start, until))
     c.service_key_traps();
 }
 
 bool clock_reached(Console& c, float start, float until) {
-  float now = c.clock_seconds();
-  if (now < start) now += 86400.0f;
-  return now >= until;
+  return Console::clock_reading_reached(c.clock_seconds(), start, until);
 }
 
 void scroll_screen_blank(Console& c) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/console_fixture.hpp"
+#include "support/counting_platform.hpp"
 
 namespace verdanis::testing {
 namespace {
@@ -37,16 +38,6 @@ TEST_F(IdleReadsTest, TheFirstReadOfEachKindInATickDoesNotWait) {
     }
   }
 }
-
-// A platform that counts how often the console sleeps on it.
-class CountingPlatform : public platform::HeadlessPlatform {
- public:
-  void wait_for_key(int64_t timeout_ms) override {
-    ++waits;
-    HeadlessPlatform::wait_for_key(timeout_ms);
-  }
-  int waits = 0;
-};
 
 // A screen loop that polls for keys and finds none sleeps through the rest of each tick after
 // its second poll, instead of spinning until the spin limit puts it to sleep.
