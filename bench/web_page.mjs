@@ -4,10 +4,11 @@
 //     as the page listens: for a page never loaded before in a running browser (empty cache;
 //     median and range of 5 browsers, since a single first visit varies by a factor of two),
 //     and loaded again in a new tab and in the same tab (medians of 10);
-//   - the browser's CPU time over 10 s at the title (its banner runs and its tune plays) and at
-//     three waiting screens (the main menu, whose help line scrolls, the quit question, which
-//     shows nothing moving, and the bean lesson's first picture), in % of one core, from the
-//     browser's own count per process (all of its processes, and the page's renderer alone);
+//   - the browser's CPU time in windows of 10 s at the title (its banner runs and its tune
+//     plays) and at three waiting screens (the main menu, whose help line scrolls, the quit
+//     question, which shows nothing moving, and the bean lesson's first picture), in % of one
+//     core, from the browser's own count per process (the page's renderer alone, and all of the
+//     browser's processes);
 //   - screenshots of the page at 1024 x 768 (the main menu), at 640 x 400 (the quit question)
 //     and in full screen at 1920 x 1080 (the bean lesson), written to OUT (default: the
 //     current directory).
@@ -88,21 +89,30 @@ async function cpuSeconds() {
 }
 
 // A waiting screen is measured once what was playing has ended and the audio clock rests, and
-// the browser has done with what the screen before left it (in a few seconds).
+// the browser has done with what the screen before left it (in a few seconds), over three
+// windows of 10 s in a row. About 30 s after a page loads, the browser does a one-off clean-up of
+// its own (V8's memory reducer, a blank page has it too) that adds about 1 % of a core to the
+// window it falls in; the median of the three leaves it out, and all three are shown.
 async function idleCost(page, what, {silent = true} = {}) {
   if (silent) {
     await page.waitForFunction(() => window.verdanis.audio() === 'resting', null,
                                {timeout: 60000});
   }
   await page.waitForTimeout(5000);
-  const before = await cpuSeconds();
-  const frames = await page.evaluate(() => window.verdanis.frames);
-  await page.waitForTimeout(10000);
-  const after = await cpuSeconds();
-  const drawn = (await page.evaluate(() => window.verdanis.frames)) - frames;
-  console.log(`${what}: ${((after.all - before.all) * 10).toFixed(2)} % of a core for the ` +
-              `browser, ${((after.renderer - before.renderer) * 10).toFixed(2)} % for the page's ` +
-              `renderer (${drawn} screens drawn in 10 s)`);
+  const windows = [];
+  for (let i = 0; i < 3; i++) {
+    const before = await cpuSeconds();
+    const frames = await page.evaluate(() => window.verdanis.frames);
+    await page.waitForTimeout(10000);
+    const after = await cpuSeconds();
+    windows.push({all: (after.all - before.all) * 10, renderer: (after.renderer - before.renderer) * 10,
+                  drawn: (await page.evaluate(() => window.verdanis.frames)) - frames});
+  }
+  const median = (key) => windows.map((w) => w[key]).sort((a, b) => a - b)[1].toFixed(2);
+  const each = (key) => windows.map((w) => w[key].toFixed(2)).join(' / ');
+  console.log(`${what}: ${median('renderer')} % of a core for the page's renderer ` +
+              `(${each('renderer')}), ${median('all')} % for the whole browser (${each('all')}); ` +
+              `${windows.map((w) => w.drawn).join(' / ')} screens drawn`);
 }
 
 // Waits until the screen is in text mode (true) or in graphics mode (false).
