@@ -11,15 +11,6 @@ using namespace opening;
 
 static_assert(kSeriesLine.size() == 53);
 
-namespace {
-
-void put_picture(Program& p, std::string_view name) {
-  const CataloguedPicture& picture = *find_catalogued_picture(name);
-  p.console.put_block(picture.x, picture.y, (*p.buffers).*(picture.buffer), picture.action);
-}
-
-}  // namespace
-
 void run_opening(Program& p) {
   Console& c = p.console;
   c.set_mode(GraphicsMode);
@@ -27,14 +18,14 @@ void run_opening(Program& p) {
   for (const std::string_view frame : kFrames)
     load_catalogued_picture(c, *p.buffers, frame);
   play_title_tune(p);
-  put_picture(p, kBackdrop);
+  put_catalogued_picture(c, *p.buffers, kBackdrop);
   c.write_at(kSeriesRow, kSeriesColumn, kSeriesLine);
   const float start = c.clock_seconds();
   const float deadline = start + kLengthSeconds;
   // A key is noticed only at the start of a turn, and is used up.
   while (c.poll_key().empty() && !clock_reached(c, start, deadline)) {
     for (const FrameStep& step : kTurn) {
-      put_picture(p, kFrames[static_cast<size_t>(step.frame - 1)]);
+      put_catalogued_picture(c, *p.buffers, kFrames[static_cast<size_t>(step.frame - 1)]);
       if (step.pause_code != kNoPause) short_pause(c, step.pause_code);
     }
   }

@@ -95,4 +95,10 @@ void load_catalogued_picture(Console& c, ImageBuffers& buffers, std::string_view
   c.load_picture(entry->name, buffers.*(entry->buffer));
 }
 
+void put_catalogued_picture(Console& c, const ImageBuffers& buffers, std::string_view name) {
+  const CataloguedPicture* entry = find_catalogued_picture(name);
+  assert(entry != nullptr && entry->name == name);
+  c.put_block(entry->x, entry->y, buffers.*(entry->buffer), entry->action);
+}
+
 }  // namespace verdanis

@@ -38,5 +38,7 @@ const CataloguedPicture* find_catalogued_picture(std::string_view path);
 
 // Loads the named picture into its buffer of `buffers`. The name must be in the catalogue.
 void load_catalogued_picture(Console& c, ImageBuffers& buffers, std::string_view name);
+// Puts the named picture from its buffer of `buffers` where its screen shows it.
+void put_catalogued_picture(Console& c, const ImageBuffers& buffers, std::string_view name);
 
 }  // namespace verdanis

@@ -54,9 +54,8 @@ void play_title_tune(Program& p) {
 void run_title(Program& p) {
   Console& c = p.console;
   ImageBuffers& buffers = *p.buffers;
-  const CataloguedPicture& picture = *find_catalogued_picture(kPicture);
   load_catalogued_picture(c, buffers, kPicture);
-  c.put_block(picture.x, picture.y, buffers.*(picture.buffer), picture.action);
+  put_catalogued_picture(c, buffers, kPicture);
   c.arm_key_trap(TrapKey::F1);
   c.bind_key_trap(TrapKey::F1, [&p] { toggle_title_tune(p); });
   c.set_viewport(kBannerLeft, kBannerTop, kBannerRight, kBannerBottom, 0, 1);
