@@ -37,15 +37,9 @@ Rgb text_colour(int index, bool colour_enabled) {
 RgbImage render_native(const Frame& frame) {
   RgbImage out{kPixelWidth, kPixelHeight,
                std::vector<Rgb>(static_cast<size_t>(kPixelWidth) * kPixelHeight)};
-  render_native_rows(frame, 0, kPixelHeight, out);
-  return out;
-}
-
-void render_native_rows(const Frame& frame, int first_y, int end_y, RgbImage& out) {
-  first_y = first_y < 0 ? 0 : first_y;
-  end_y = end_y > kPixelHeight ? kPixelHeight : end_y;
-  for (int y = first_y; y < end_y; ++y)
+  for (int y = 0; y < kPixelHeight; ++y)
     render_native_row(frame, y, &out.at(0, y));
+  return out;
 }
 
 void render_native_row(const Frame& frame, int y, Rgb* out) {

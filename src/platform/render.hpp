@@ -50,10 +50,8 @@ Rgb margin_colour(const Frame& frame);
 
 // 640 x 200: graphics pixels as they are, or the 80 x 25 cells drawn with the 8 x 8 font.
 RgbImage render_native(const Frame& frame);
-// Draws only the pixel rows first_y .. end_y - 1 of that picture into `out` (640 x 200), for
-// a display that redraws what changed.
-void render_native_rows(const Frame& frame, int first_y, int end_y, RgbImage& out);
-// Draws pixel row `y` (0 .. 199) of that picture into `out`, 640 pixels.
+// Draws pixel row `y` (0 .. 199) of that picture into `out`, 640 pixels, for a display that
+// redraws only the rows that changed.
 void render_native_row(const Frame& frame, int y, Rgb* out);
 
 // The native picture stretched to `content_width` x `content_height` with every source pixel
