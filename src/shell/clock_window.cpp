@@ -93,10 +93,6 @@ class Hands {
 }  // namespace
 
 void open_clock_window(Program& p) {
-  show_clock_window(p, p.clock_face_ready);
-}
-
-void show_clock_window(Program& p, int& face_ready) {
   Console& c = p.console;
   ImageBuffers& buffers = *p.buffers;
   c.grab_block(kLeft, kTop, kRight, kBottom, buffers.clock_under_buffer);
@@ -106,9 +102,9 @@ void show_clock_window(Program& p, int& face_ready) {
   for (const Frame& f : kDateFrames)
     c.draw_line(f.x1, f.y1, f.x2, f.y2, kDateFrameColour, LineKind::Box);
   c.write_at(kDateRow, kDateColumn, date);
-  if (face_ready == 0) {
+  if (p.clock_face_ready == 0) {
     draw_face(c, buffers.clock_face_buffer);
-    face_ready = 1;
+    p.clock_face_ready = 1;
   } else {
     // The face of the first opening, its date included.
     c.put_block(kLeft, kTop, buffers.clock_face_buffer, PutAction::Copy);
