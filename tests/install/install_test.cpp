@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 using testing::CommandRun;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using testing::only_locale;
 using testing::run_shell;
 
 const std::string kScripts = VERDANIS_SOURCE_DIR "/scripts";
@@ -35,9 +36,9 @@ class InstallTest : public ::testing::Test {
   static CommandRun uninstall(const fs::path& prefix, const std::string& destdir = "") {
     return run_shell(env(destdir) + kScripts + "/uninstall.sh --prefix '" + prefix.string() + "'");
   }
+  // No locale variable, and DESTDIR as the test wants it.
   static std::string env(const std::string& destdir) {
-    return "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " +
-           (destdir.empty() ? std::string("-u DESTDIR ") : "DESTDIR='" + destdir + "' ");
+    return only_locale(destdir.empty() ? std::string("-u DESTDIR") : "DESTDIR='" + destdir + "'");
   }
   // Every path under `dir`, relative to it.
   static std::set<std::string> contents(const fs::path& dir) {
