@@ -2,10 +2,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -50,8 +46,8 @@ TEST(CommandLine, HelpListsTheKeysInTheLocalesLanguage) {
 }
 
 TEST(CommandLine, ErrorsAreInTheLocalesLanguage) {
-  const std::filesystem::path script =
-      std::filesystem::temp_directory_path() / ("verdanis-bad-key-" + std::to_string(::getpid()));
+  const verdanis::testing::ScratchDir scratch;
+  const std::string script = scratch / "bad-key";
   std::ofstream(script) << "wait 1\nkey Foo\n";
   struct Case {
     std::string args;
@@ -65,17 +61,15 @@ TEST(CommandLine, ErrorsAreInTheLocalesLanguage) {
       {"--scale 99", "LC_ALL=C LANG=fr_FR.UTF-8", "--scale wants a whole number from 1 to 16"},
       {"--start tomorrow", kFrench, "--start attend \"AAAA-MM-JJ HH:MM:SS\", pas \"tomorrow\""},
       {"--headless", kFrench, "--headless demande --script FICHIER"},
-      {"--headless --script " + script.string(), kFrench,
+      {"--headless --script " + script, kFrench,
        "verdanis: script, ligne 2 : nom de touche inconnu : Foo"},
-      {"--headless --script " + script.string(), "",
-       "verdanis: script line 2: unknown key name: Foo"},
+      {"--headless --script " + script, "", "verdanis: script line 2: unknown key name: Foo"},
   };
   for (const Case& c : cases) {
     const CommandRun run = run_command("verdanis", c.args, c.locale);
     EXPECT_EQ(run.status, 2) << c.args << " " << c.locale;
     EXPECT_THAT(run.output, HasSubstr(c.says)) << c.args << " " << c.locale;
   }
-  std::filesystem::remove(script);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // PNG files written and read back: the pictures the shots and des write, and what is left
 // when a file cannot be written.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "platform/host/png_read.hpp"
 #include "platform/host/png_write.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace verdanis::platform {
 namespace {
@@ -17,14 +17,9 @@ namespace fs = std::filesystem;
 
 class PngTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "verdanis-png-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { ASSERT_FALSE(scratch_.path().empty()); }
 
-  fs::path dir_;
+  verdanis::testing::ScratchDir scratch_;
 };
 
 TEST_F(PngTest, WrittenPixelsReadBackExactly) {
@@ -32,7 +27,7 @@ TEST_F(PngTest, WrittenPixelsReadBackExactly) {
   // four bytes.
   const RgbImage image{
       3, 2, {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {0, 0, 0}, {170, 85, 0}, {255, 255, 255}}};
-  const std::string path = (dir_ / "six.png").string();
+  const std::string path = scratch_ / "six.png";
   ASSERT_TRUE(write_png(path, image));
   const PngRead back = read_png(path);
   ASSERT_TRUE(back.ok) << back.error;
@@ -52,9 +47,9 @@ TEST_F(PngTest, WhatCannotBeWrittenIsRefusedAndLeavesNoFile) {
   };
   const RgbImage one{1, 1, {{1, 2, 3}}};
   const Case cases[] = {
-      {"a folder that does not exist", (dir_ / "none" / "a.png").string(), one},
-      {"an empty picture", (dir_ / "empty.png").string(), RgbImage{}},
-      {"fewer pixels than its size", (dir_ / "short.png").string(), RgbImage{2, 2, {{1, 2, 3}}}},
+      {"a folder that does not exist", scratch_ / "none/a.png", one},
+      {"an empty picture", scratch_ / "empty.png", RgbImage{}},
+      {"fewer pixels than its size", scratch_ / "short.png", RgbImage{2, 2, {{1, 2, 3}}}},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(write_png(c.path, c.image)) << c.what;

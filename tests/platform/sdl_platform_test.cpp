@@ -29,6 +29,7 @@
 #include "platform/sdl/window_platform.hpp"
 #include "shell/screen_helpers.hpp"
 #include "support/audio_analysis.hpp"
+#include "support/scratch_dir.hpp"
 #include "support/sdl_window.hpp"
 
 namespace verdanis::platform {
@@ -472,8 +473,8 @@ class VariableSet {
 };
 
 TEST(PicturesFolder, TheDesktopsSettingThenTheVariableThenPicturesInHome) {
-  const fs::path dir =
-      fs::temp_directory_path() / ("verdanis-pictures-" + std::to_string(getpid()));
+  const verdanis::testing::ScratchDir scratch;
+  const fs::path& dir = scratch.path();
   fs::create_directories(dir / "config");
   fs::create_directories(dir / "dot" / ".config");
   const auto settings = [&](const fs::path& file, const std::string& text) {
@@ -526,8 +527,6 @@ TEST(PicturesFolder, TheDesktopsSettingThenTheVariableThenPicturesInHome) {
     return std::string_view(name) == "HOME" ? home.c_str() : nullptr;
   };
   EXPECT_EQ(pictures_folder(without_config), home + "/Fotos");
-  std::error_code ignored;
-  fs::remove_all(dir, ignored);
 }
 
 TEST_F(WindowPlatformTest, CtrlF5SavesIntoThePicturesFolderAndTheWindowSaysSoForAMoment) {

@@ -1,16 +1,15 @@
 // Runs one of the built programs as a command, the way a user types it, under chosen locale
-// variables; and a scratch folder for what such a run reads and writes.
+// variables; and (scratch_dir.hpp) a scratch folder for what such a run reads and writes.
 #pragma once
 
-#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
+
+#include "support/scratch_dir.hpp"
 
 namespace verdanis::testing {
 
@@ -46,27 +45,6 @@ inline CommandRun run_command(const std::string& program, const std::string& arg
   return run_shell(only_locale(locale) + std::string(VERDANIS_BINARY_DIR) + "/" + program + " " +
                    args);
 }
-
-// A fresh empty folder under the system's temporary folder, removed with everything in it.
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "verdanis-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~ScratchDir() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
 
 // The lines of `text` longer than `columns` characters (UTF-8), which a terminal would wrap.
 inline std::vector<std::string> lines_wider_than(const std::string& text, size_t columns) {
