@@ -2,10 +2,10 @@
 // keeps emptying the feed at the pace the tones would have been heard.
 //
 // The device is open only while there is something to play. An open device, even paused,
-// keeps its audio thread waking every buffer (about 100 times a second) to play silence, which
-// is most of what the program costs while a screen waits; so once nothing has sounded for
-// kRestAfterUs the device is closed, and it is opened again by the next queued tone, which then
-// starts at the first sample the device plays.
+// keeps its audio thread waking every buffer (kBufferSamples, in audio_output.cpp) to play
+// silence, which is most of what the program costs while a screen waits; so once nothing has
+// sounded for kRestAfterUs the device is closed, and it is opened again by the next queued
+// tone, which then starts at the first sample the device plays.
 #pragma once
 
 #include <SDL.h>
