@@ -50,7 +50,7 @@ void put_panel(Program& p) {
   put(p.console, kListPanel, p.buffers->panel_buffer, PutAction::InvertedCopy);
 }
 
-void clear_and_frame(Console& c, const ScreenBox& area, const ScreenBox& edge) {
+void clear_and_frame(Console& c, const PixelRect& area, const PixelRect& edge) {
   clear(c, area);
   frame(c, edge);
 }

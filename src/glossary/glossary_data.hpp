@@ -9,15 +9,15 @@
 namespace verdanis::glossary {
 
 // The list panel at the top right, with its frame, title and one label a row.
-inline constexpr ScreenBox kListPanel{529, 2, 639, 140};
-inline constexpr ScreenBox kListFrame{531, 3, 636, 138};
+inline constexpr PixelRect kListPanel{529, 2, 639, 140};
+inline constexpr PixelRect kListFrame{531, 3, 636, 138};
 inline constexpr std::string_view kTitle = "DICTIONNAIRE";
 inline constexpr int kTitleRow = 2;
 inline constexpr int kListColumn = 68;
 inline constexpr int kFirstListRow = 3;  // entry n stands on row n + 2
 
 // The definition box at the bottom right, shared with the key-help box; its frame is its edge.
-inline constexpr ScreenBox kDefinitionBox{312, 140, 631, 180};
+inline constexpr PixelRect kDefinitionBox{312, 140, 631, 180};
 inline constexpr int kDefinitionRow = 19;  // the first of the four lines
 inline constexpr int kDefinitionColumn = 41;
 
