@@ -21,8 +21,8 @@ inline constexpr PixelRect kDefinitionBox{312, 140, 631, 180};
 inline constexpr int kDefinitionRow = 19;  // the first of the four lines
 inline constexpr int kDefinitionColumn = 41;
 
-// The three help lines of a germination lesson, left of the box: while the browser is open
-// they tell how to leave it.
+// The three help lines of a germination lesson, left of the box, which the lesson frame writes
+// too: while the browser is open they tell how to leave it.
 inline constexpr int kHelpRow = 21;
 inline constexpr int kHelpColumn = 27;
 inline constexpr std::array<std::string_view, 3> kBrowserHelpLines = {

@@ -5,15 +5,17 @@
 #include <string_view>
 
 #include "console/pixel_rect.hpp"
+#include "glossary/glossary_data.hpp"
 #include "lessons/panel.hpp"
 
 namespace verdanis::lesson_menu {
 
-// The one-line help hint at the left of the frame.
+// The help hint at the left of the frame: the glossary's lines for it, which the glossary puts
+// back there when it closes.
 inline constexpr std::array<Label, 3> kHelpHint{{
-    {21, 27, "Aide:       "},
-    {22, 27, " Pressez la "},
-    {23, 27, " touche [F1]"},
+    {glossary::kHelpRow, glossary::kHelpColumn, glossary::kLessonHelpLines[0]},
+    {glossary::kHelpRow + 1, glossary::kHelpColumn, glossary::kLessonHelpLines[1]},
+    {glossary::kHelpRow + 2, glossary::kHelpColumn, glossary::kLessonHelpLines[2]},
 }};
 
 // The icon bar (left) and the label box (right), in box-drawing characters.
