@@ -2,6 +2,7 @@
 // exit status.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 #include "one_bit_picture.hpp"
@@ -9,6 +10,11 @@
 namespace des {
 
 enum ExitStatus : int { kDone = 0, kBadFile = 1, kBadUsage = 2 };
+
+// One line of a command's report, on the standard output.
+inline void print_line(const std::string& line) {
+  std::printf("%s\n", line.c_str());
+}
 
 struct EncodeOptions {
   Conversion conversion;

@@ -48,17 +48,17 @@ int run_decode(const std::string& path, const std::string& png_path, bool aspect
     std::fprintf(stderr, "des: %s\n", formatted(tr("cannot write %s"), png_path.c_str()).c_str());
     return kBadFile;
   }
-  std::printf("%s\n", formatted(aspect ? tr("Wrote %s: %d × %d pixels, stretched to the screen's "
-                                            "proportions (encode it back with --aspect).")
-                                       : tr("Wrote %s: %d × %d pixels."),
-                                png_path.c_str(), image.width, image.height)
-                          .c_str());
+  print_line(formatted(aspect ? tr("Wrote %s: %d × %d pixels, stretched to the screen's "
+                                   "proportions (encode it back with --aspect).")
+                              : tr("Wrote %s: %d × %d pixels."),
+                       png_path.c_str(), image.width, image.height));
   if (inverted) {
-    std::printf("%s\n", tr("The program shows this picture inverted: the PNG shows it as the "
-                           "screen does, not as the file holds it."));
+    print_line(
+        tr("The program shows this picture inverted: the PNG shows it as the "
+           "screen does, not as the file holds it."));
   }
   for (const std::string& problem : r.problems)
-    std::printf("%s\n", formatted(tr("Warning: %s."), problem.c_str()).c_str());
+    print_line(formatted(tr("Warning: %s."), problem.c_str()));
   return kDone;
 }
 

@@ -87,35 +87,34 @@ int run_encode(const std::string& png_path, const std::string& path, const Encod
     std::fprintf(stderr, "des: %s\n", error.c_str());
     return kBadFile;
   }
-  std::printf("%s\n", formatted(tr("Wrote %s: %d × %d pixels, %zu bytes of picture."), path.c_str(),
-                                size.width, size.height, block.size())
-                          .c_str());
+  print_line(formatted(tr("Wrote %s: %d × %d pixels, %zu bytes of picture."), path.c_str(),
+                       size.width, size.height, block.size()));
   if (options.aspect) {
-    std::printf("%s\n",
-                formatted(tr("Your %d × %d drawing was brought to the screen's proportions."),
-                          drawn.width, drawn.height)
-                    .c_str());
+    print_line(formatted(tr("Your %d × %d drawing was brought to the screen's proportions."),
+                         drawn.width, drawn.height));
   }
   if (p != nullptr) {
-    std::printf("%s\n", formatted(tr("As %s, it is %s."), role_text(*p).c_str(),
-                                  place_and_size_text(*p).c_str())
-                            .c_str());
+    print_line(
+        formatted(tr("As %s, it is %s."), role_text(*p).c_str(), place_and_size_text(*p).c_str()));
     if (inverted) {
-      std::printf("%s\n", tr("The program shows this picture inverted, so the file holds its "
-                             "negative: the screen will show it as you drew it."));
+      print_line(
+          tr("The program shows this picture inverted, so the file holds its "
+             "negative: the screen will show it as you drew it."));
     }
     if (const std::optional<std::string> warning = cover_warning(*p, size))
-      std::printf("%s\n", formatted(tr("Warning: %s."), warning->c_str()).c_str());
+      print_line(formatted(tr("Warning: %s."), warning->c_str()));
   } else {
-    std::printf("%s\n", tr("Note: the program reads no picture of this name; des --help lists "
-                           "the names it reads."));
+    print_line(
+        tr("Note: the program reads no picture of this name; des --help lists "
+           "the names it reads."));
   }
   if (shades_lost) {
-    std::printf("%s\n", tr("Hint: the picture came out nearly all one colour, though it has many "
-                           "shades of grey, as a photograph has; try again with --dither."));
+    print_line(
+        tr("Hint: the picture came out nearly all one colour, though it has many "
+           "shades of grey, as a photograph has; try again with --dither."));
   }
   if (const std::optional<std::string> warning = case_warning(path, p))
-    std::printf("%s\n", formatted(tr("Warning: %s."), warning->c_str()).c_str());
+    print_line(formatted(tr("Warning: %s."), warning->c_str()));
   return kDone;
 }
 

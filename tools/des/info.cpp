@@ -14,10 +14,6 @@ using verdanis::tr;
 
 namespace {
 
-void print_line(const std::string& line) {
-  std::printf("%s\n", line.c_str());
-}
-
 void print_fields(const PictureReport& r) {
   const auto& h = *r.header;
   print_line(formatted(tr("  marker    0x%02X"), h.marker));
