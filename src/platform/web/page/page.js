@@ -244,16 +244,13 @@
       });
     },
     // The audio clock, or -1 when there is none to play on (not unlocked, closed, or held by
-    // the browser). Paused by the page or about to run, it still counts: tones wait for it.
+    // the browser). Paused by the page, or about to run or to be made, it still counts: tones
+    // wait for it.
     audioTime() {
-      if (!audio) {
-        const soon = audioWanted && askedAt !== null && performance.now() - askedAt < kAudioStartMs;
-        return soon ? 0 : -1;
-      }
-      if (audio.state === 'closed') return -1;
-      if (audio.state === 'running' || resting) return audio.currentTime;
-      if (askedAt !== null && performance.now() - askedAt < kAudioStartMs) return audio.currentTime;
-      return -1;
+      if (audio ? audio.state === 'closed' : !audioWanted) return -1;
+      const now = audio ? audio.currentTime : 0;  // a clock still to be made starts at 0
+      if (audio && (audio.state === 'running' || resting)) return now;
+      return askedAt !== null && performance.now() - askedAt < kAudioStartMs ? now : -1;
     },
     audioRate() {
       return audio ? audio.sampleRate : 48000;
