@@ -71,10 +71,10 @@ LessonMove show_picture_step(Program& p, int n) {
   Console& c = p.console;
   LessonState& s = p.lesson;
   if (is_picture(n) && s.picture_loaded[n] == 0) {
-    ImageBuffer& loaded = p.buffers->load_buffer;
-    load_catalogued_picture(c, *p.buffers, lesson_of(n).files[step_of(n) - 1]);
+    const std::string_view file = lesson_of(n).files[step_of(n) - 1];
+    load_catalogued_picture(c, *p.buffers, file);
     s.picture_loaded[n] = 1;
-    c.put_block(kPictureArea.x1, kPictureArea.y1, loaded, PutAction::Copy);
+    put_catalogued_picture(c, *p.buffers, file);
     c.grab_block(kPictureArea.x1, kPictureArea.y1, kPictureArea.x2, kPictureArea.y2,
                  picture_buffer(p, n));
   }

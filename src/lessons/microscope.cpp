@@ -45,12 +45,12 @@ void show_view(Program& p, const View& view) {
   if (loaded == 0) {
     if (view.grabs_backing_again) grab_picture_area(p, view, buffers.micro_backing_buffer);
     load_catalogued_picture(c, buffers, view.file);
-    put_at_picture_place(p, view, picture);
+    put_catalogued_picture(c, buffers, view.file);
     // From now on the buffer holds exactly the rectangle that the view covers.
     grab_picture_area(p, view, picture);
     loaded = 1;
   } else {
-    put_at_picture_place(p, view, picture);
+    put_catalogued_picture(c, buffers, view.file);
   }
 
   open_panel(c);
@@ -112,7 +112,7 @@ void remove_microscope_picture(Program& p) {
 void restore_microscope_picture(Program& p) {
   const View* view = microscope_view_of(p.lesson.current_picture);
   if (view == nullptr || shown(p, *view) == 0) return;
-  put_at_picture_place(p, *view, picture_buffer_of(p, *view));
+  put_catalogued_picture(p.console, *p.buffers, view->file);
 }
 
 }  // namespace verdanis
