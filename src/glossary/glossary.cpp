@@ -83,13 +83,6 @@ void close_browser(Program& p) {
   if (p.glossary_origin == 0) write_help_lines(c, kLessonHelpLines);
 }
 
-KeyText wait_for_key(Console& c) {
-  KeyText key;
-  while (key.empty())
-    key = c.poll_key();
-  return key;
-}
-
 }  // namespace
 
 void run_glossary(Program& p) {
@@ -97,7 +90,7 @@ void run_glossary(Program& p) {
   open_browser(p);
   int row = kFirstListRow;  // every opening starts on the first term
   for (;;) {
-    const KeyText key = wait_for_key(c);
+    const KeyText key = wait_for_key_press(c);
     play_click(c);
     const char last = last_char(key);
     for (const Move& move : kMoves) {

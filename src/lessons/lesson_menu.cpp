@@ -75,9 +75,7 @@ LessonMove run_lesson_menu(Program& p) {
     if (item != nullptr)
       c.write_at(kLabelRow, kLabelColumn, label_on_picture(*item, s.current_picture));
 
-    do {
-      s.last_key = c.poll_key();
-    } while (s.last_key.empty());
+    s.last_key = wait_for_key_press(c);
     const char ch = last_char(s.last_key);
     const int dx = cursor_move(p, ch);
 

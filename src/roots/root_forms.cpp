@@ -71,13 +71,6 @@ bool accepted(char key) {
   }
 }
 
-KeyText wait_for_key(Console& c) {
-  for (;;) {
-    KeyText key = c.poll_key();
-    if (!key.empty()) return key;
-  }
-}
-
 // The current item's card in front and its text, or the farewell texts on "  Quitter   ".
 // Returns the form now shown, 0 for none.
 int select_item(Program& p, int item) {
@@ -101,7 +94,7 @@ void show_definition_page(Program& p, int form) {
   c.reset_viewport();
   c.draw_line(kPageFrame.x1, kPageFrame.y1, kPageFrame.x2, kPageFrame.y2, 0, LineKind::Box);
   write_form_definition(p, form);
-  wait_for_key(c);
+  wait_for_key_press(c);
   c.put_block(kPageBacking.x1, kPageBacking.y1, backing, PutAction::Copy);
 }
 
@@ -130,7 +123,7 @@ void run_root_forms_menu(Program& p) {
 
   for (;;) {
     c.reset_viewport();
-    const char key = last_char(wait_for_key(c));
+    const char key = last_char(wait_for_key_press(c));
     if (!accepted(key)) continue;
     play_chirp(c);
     const bool enter = key == '\r';

@@ -25,6 +25,13 @@ void short_pause(Console& c, int code) {
     c.service_key_traps();
 }
 
+KeyText wait_for_key_press(Console& c) {
+  for (;;) {
+    KeyText key = c.poll_key();
+    if (!key.empty()) return key;
+  }
+}
+
 bool clock_reached(Console& c, float start, float until) {
   return Console::clock_reading_reached(c.clock_seconds(), start, until);
 }
