@@ -94,6 +94,9 @@ bool open_trace(platform::HeadlessPlatform& p, const std::string& file, std::ofs
   return true;
 }
 
+// A thousand years of virtual time: no script runs that long, and no deadline after it overflows.
+constexpr int64_t kLongestScriptMs = int64_t{1000} * 366 * 24 * 3600 * 1000;
+
 // Puts the script's key presses and shots on the platform's timeline; returns the moment the
 // script ends. A shot that cannot be written says so and sets `shot_failed`.
 int64_t schedule_script(platform::HeadlessPlatform& p,
@@ -103,7 +106,9 @@ int64_t schedule_script(platform::HeadlessPlatform& p,
   for (const platform::ScriptCommand& command : commands) {
     switch (command.kind) {
       case platform::ScriptCommand::Kind::Wait:
-        at += static_cast<int64_t>(command.seconds * 1000.0 + 0.5);
+        // Each wait is at most ten days (the script refuses more); the sum stops far short
+        // of the clock's range however many there are.
+        at = std::min(at + static_cast<int64_t>(command.seconds * 1000.0 + 0.5), kLongestScriptMs);
         break;
       case platform::ScriptCommand::Kind::Key:
         p.press_at(at, command.key);

@@ -1,5 +1,6 @@
 #include "platform/headless/script.hpp"
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
@@ -99,6 +100,11 @@ std::vector<ScriptCommand> parse_script(const std::string& text) {
       std::string extra;
       if (number.empty() || *end != '\0' || seconds < 0 || (words >> extra)) {
         fail(line, tr("wait takes one number of seconds"));
+      }
+      // strtod reads "nan", "inf" and 1e300 too; none of them is a time the clock can run.
+      if (!std::isfinite(seconds) || seconds > kMaxWaitSeconds) {
+        fail(line, formatted(tr("wait takes from 0 to %d seconds (ten days)"),
+                             static_cast<int>(kMaxWaitSeconds)));
       }
       commands.push_back({ScriptCommand::Kind::Wait, line, seconds, {}, {}});
     } else if (command == "key") {
