@@ -215,6 +215,43 @@ TEST_F(WindowPlatformTest, KeysArriveInTheOrderTypedAndTheWindowKeepsItsOwn) {
   EXPECT_NE(SDL_GetWindowFlags(p.window()) & SDL_WINDOW_FULLSCREEN, 0u);
 }
 
+TEST_F(WindowPlatformTest, ABurstOfFullScreenTogglesCostsOneSwitchToWhatTheLastAsked) {
+  WindowPlatform& p = open();
+  // Every switch resizes the window, which SDL reports as it happens.
+  int resizes = 0;
+  const SDL_EventFilter count = [](void* counter, SDL_Event* e) {
+    if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+      ++*static_cast<int*>(counter);
+    return 0;
+  };
+  SDL_AddEventWatch(count, &resizes);
+  const auto burst = [](int toggles, SDL_Keycode then) {
+    for (int i = 0; i < toggles; ++i)
+      testing::push_key_down(SDLK_F11);
+    testing::push_key_down(then);
+  };
+  burst(1001, SDLK_UP);
+  const std::optional<KeyEvent> up = p.next_key();
+  ASSERT_TRUE(up.has_value());
+  EXPECT_EQ(up->key, Key::Up);
+  EXPECT_NE(SDL_GetWindowFlags(p.window()) & SDL_WINDOW_FULLSCREEN, 0u);
+  const int one_switch = resizes;
+  EXPECT_GE(one_switch, 1);
+
+  // An even burst asks for what is shown: no switch. An odd one right after goes back to the
+  // window, one refresh after the last switch.
+  burst(1000, SDLK_DOWN);
+  burst(1001, SDLK_LEFT);
+  for (const Key expected : {Key::Down, Key::Left}) {
+    const std::optional<KeyEvent> key = p.next_key();
+    ASSERT_TRUE(key.has_value());
+    EXPECT_EQ(key->key, expected);
+  }
+  wait_until([&] { return (SDL_GetWindowFlags(p.window()) & SDL_WINDOW_FULLSCREEN) == 0; });
+  EXPECT_LE(resizes, 2 * one_switch);
+  SDL_DelEventWatch(count, &resizes);
+}
+
 TEST_F(WindowPlatformTest, WaitEndsWhenAKeyComesAndOtherwiseAtItsTimeout) {
   WindowPlatform& p = open();
   const auto start = std::chrono::steady_clock::now();

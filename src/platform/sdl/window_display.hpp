@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,7 +50,13 @@ class WindowDisplay {
   WindowRect notice_rect() const;
 
   void handle_window_event(const SDL_WindowEvent& event);
-  void toggle_fullscreen();
+  // Asks for the other of window and full screen. Switching costs the display server a round
+  // trip or more, so a burst of requests is settled at most once a refresh, to what the last
+  // one asked: a thousand F11 presses queued cost one switch, or none.
+  void request_fullscreen_toggle() { fullscreen_wanted_ = !fullscreen_wanted_; }
+  void switch_fullscreen_if_due(int64_t now_us);
+  // When a requested switch is due (steady clock, µs); the far future when none waits.
+  int64_t fullscreen_switch_due_us() const;
   int64_t refresh_us() const { return refresh_us_; }
   SDL_Window* window() const { return window_; }
   const DisplayLayout& layout() const { return layout_; }
@@ -80,6 +87,9 @@ class WindowDisplay {
   int64_t notice_until_us_ = 0;
   bool notice_drawn_ = false;
   int64_t refresh_us_ = 16'667;
+  bool fullscreen_wanted_ = false;
+  bool fullscreen_shown_ = false;
+  int64_t last_switch_us_ = std::numeric_limits<int64_t>::min() / 2;
 };
 
 }  // namespace verdanis::platform
