@@ -13,6 +13,7 @@
 #include "entry/run_program.hpp"
 #include "platform/headless/headless_platform.hpp"
 #include "platform/headless/script.hpp"
+#include "platform/headless/script_schedule.hpp"
 #include "shell/picture_catalogue.hpp"
 
 namespace {
@@ -51,13 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::string(catalogue[i].name),
         i == replaced ? std::vector<uint8_t>(data + 1, data + size) : walk.pictures[i]);
   }
-  int64_t at = 0;
-  for (const verdanis::platform::ScriptCommand& c : walk.commands) {
-    if (c.kind == verdanis::platform::ScriptCommand::Kind::Wait)
-      at += static_cast<int64_t>(c.seconds * 1000 + 0.5);
-    else if (c.kind == verdanis::platform::ScriptCommand::Kind::Key)
-      platform.press_at(at, c.key);
-  }
+  const int64_t at = verdanis::platform::schedule_script(platform, walk.commands);
   // Error boxes wait up to 30 s each for a key that the walk may not give at that moment.
   platform.end_at(at + 3'600'000, 99);
   if (verdanis::run_program(platform) != 0) std::abort();  // the walk ends with key O

@@ -17,6 +17,7 @@
 #include "i18n/messages.hpp"
 #include "platform/headless/headless_platform.hpp"
 #include "platform/headless/script.hpp"
+#include "platform/headless/script_schedule.hpp"
 #include "platform/headless/shots.hpp"
 
 #if __has_include("platform/sdl/sdl_platform.hpp") && defined(VERDANIS_HAVE_SDL)
@@ -94,36 +95,20 @@ bool open_trace(platform::HeadlessPlatform& p, const std::string& file, std::ofs
   return true;
 }
 
-// A thousand years of virtual time: no script runs that long, and no deadline after it overflows.
-constexpr int64_t kLongestScriptMs = int64_t{1000} * 366 * 24 * 3600 * 1000;
-
 // Puts the script's key presses and shots on the platform's timeline; returns the moment the
 // script ends. A shot that cannot be written says so and sets `shot_failed`.
 int64_t schedule_script(platform::HeadlessPlatform& p,
                         const std::vector<platform::ScriptCommand>& commands,
                         const std::string& shots_dir, bool& shot_failed) {
-  int64_t at = 0;
-  for (const platform::ScriptCommand& command : commands) {
-    switch (command.kind) {
-      case platform::ScriptCommand::Kind::Wait:
-        // Each wait is at most ten days (the script refuses more); the sum stops far short
-        // of the clock's range however many there are.
-        at = std::min(at + static_cast<int64_t>(command.seconds * 1000.0 + 0.5), kLongestScriptMs);
-        break;
-      case platform::ScriptCommand::Kind::Key:
-        p.press_at(at, command.key);
-        break;
-      case platform::ScriptCommand::Kind::Shot:
-        p.call_at(at, [&p, &shots_dir, &shot_failed, name = command.name] {
+  return platform::schedule_script(
+      p, commands, [&p, &shots_dir, &shot_failed](int64_t at, const std::string& name) {
+        p.call_at(at, [&p, &shots_dir, &shot_failed, name] {
           if (!platform::write_shot(shots_dir, name, *p.frame())) {
             say(formatted(tr("cannot write the shot %s in %s"), name.c_str(), shots_dir.c_str()));
             shot_failed = true;
           }
         });
-        break;
-    }
-  }
-  return at;
+      });
 }
 
 int run_headless(const Options& o, const std::string& data_dir) {
