@@ -28,7 +28,9 @@
 #define VERDANIS_UNDER_ASAN 1
 #endif
 #ifdef VERDANIS_UNDER_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's own count of the bytes the program holds (its malloc replaces the C
+// library's, whose figures then stay at 0).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
