@@ -398,6 +398,42 @@ TEST_F(WindowPlatformTest, ADeviceThatWillNotOpenAgainLetsTheQueueEmptyOnTime) {
   EXPECT_LE(bursts[0].start, 1u);
 }
 
+// A headset pulled out while a tune plays: the program goes on in silence, the queue
+// emptying at its pace, says so once, and sounds again as soon as a device comes back.
+TEST_F(WindowPlatformTest, ADeviceRemovedWhileATonePlaysLeavesTheProgramSilentUntilOneComesBack) {
+  WindowPlatform& p = open();
+  p.attach_tone_feed(queue_);
+  queue_.push(note(1000, 1200));  // about three seconds
+  p.tones_queued();
+  ASSERT_TRUE(p.sound_device_open());
+  p.wait_for_key(200);
+  const auto device_event = [](Uint32 type, Uint32 which) {
+    SDL_Event e{};
+    e.type = type;
+    e.adevice.which = which;
+    SDL_PushEvent(&e);
+  };
+  setenv("SDL_DISKAUDIOFILE", (dir_ / "no such folder" / "audio.raw").c_str(), 1);  // gone
+  ::testing::internal::CaptureStderr();
+  device_event(SDL_AUDIODEVICEREMOVED, p.sound_device_id());
+  p.wait_for_key(10);
+  EXPECT_FALSE(p.sound_device_open());
+  queue_.push(note(500, 200));  // a tone queued while no device is there
+  p.tones_queued();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("the sound device was removed"), std::string::npos) << said;
+
+  // The device comes back while the tone still sounds: the rest of it is heard.
+  setenv("SDL_DISKAUDIOFILE", audio_file_.c_str(), 1);
+  device_event(SDL_AUDIODEVICEADDED, 0);
+  p.wait_for_key(10);
+  EXPECT_TRUE(p.sound_device_open());
+  play_out(queue_, 1024);
+  const std::vector<testing::Burst> bursts = testing::bursts(recorded());
+  ASSERT_FALSE(bursts.empty());
+  EXPECT_LE(bursts[0].start, 1u);
+}
+
 TEST_F(WindowPlatformTest, MutedTheQueueStillEmptiesOnTimeInSilence) {
   WindowOptions options;
   options.mute = true;

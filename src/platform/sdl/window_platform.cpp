@@ -136,6 +136,12 @@ void WindowPlatform::handle(const SDL_Event& event) {
       if (down.command == WindowCommand::Screenshot) take_screenshot();
       break;
     }
+    case SDL_AUDIODEVICEREMOVED:
+      if (event.adevice.iscapture == 0) audio_->device_removed(event.adevice.which, steady_us());
+      break;
+    case SDL_AUDIODEVICEADDED:
+      if (event.adevice.iscapture == 0) audio_->device_added(steady_us());
+      break;
     case SDL_TEXTINPUT:
       for (const KeyEvent& key : translate_text(event.text.text)) {
         push_key(key, event.text.timestamp);

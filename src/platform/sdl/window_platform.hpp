@@ -53,6 +53,7 @@ class WindowPlatform final : public Platform {
   bool has_sound_device() const { return audio_->has_device(); }
   bool sound_device_open() const { return audio_->device_open(); }
   int sound_sample_rate() const { return audio_->sample_rate(); }
+  SDL_AudioDeviceID sound_device_id() const { return audio_->device_id(); }
   SDL_Window* window() const { return display_->window(); }
 
  private:
