@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -181,6 +182,19 @@ class WindowPlatformTest : public ::testing::Test {
     wait_until([&] { return queue.empty(); });
     const size_t then = recorded_size();
     wait_until([&] { return recorded_size() >= then + 2 * more_samples; });
+  }
+
+  // White dots of the notice box and its letters in the picture's top-left corner, in a
+  // window of scale 3 (960 x 720: the picture is 900 x 675 at (30, 22)).
+  static int lit_in_notice_corner_of(WindowPlatform& p) {
+    SDL_Surface* surface = SDL_GetWindowSurface(p.window());
+    int lit = 0;
+    for (int y = 22; y < 22 + 60; ++y) {
+      for (int x = 30; x < 30 + 300; ++x) {
+        if (testing::surface_rgb(*surface, x, y) == Rgb{0xFF, 0xFF, 0xFF}) ++lit;
+      }
+    }
+    return lit;
   }
 
   fs::path dir_;
@@ -617,17 +631,7 @@ TEST_F(WindowPlatformTest, CtrlF5SavesIntoThePicturesFolderAndTheWindowSaysSoFor
   ++frame.revision;
   p.attach_frame(frame);
   p.wait_for_key(50);
-  const auto lit_in_notice_corner = [&] {
-    // White dots of the box and its letters in the picture's top-left corner.
-    SDL_Surface* surface = SDL_GetWindowSurface(p.window());
-    int lit = 0;
-    for (int y = 22; y < 22 + 60; ++y) {
-      for (int x = 30; x < 30 + 300; ++x) {
-        if (testing::surface_rgb(*surface, x, y) == Rgb{0xFF, 0xFF, 0xFF}) ++lit;
-      }
-    }
-    return lit;
-  };
+  const auto lit_in_notice_corner = [&] { return lit_in_notice_corner_of(p); };
   EXPECT_EQ(lit_in_notice_corner(), 0);
 
   const fs::path here = fs::current_path();
@@ -663,6 +667,64 @@ TEST_F(WindowPlatformTest, CtrlF5SavesIntoThePicturesFolderAndTheWindowSaysSoFor
   const auto start = std::chrono::steady_clock::now();
   wait_until([&] { return lit_in_notice_corner() == 0; });
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+}
+
+// Ctrl+F5 where the picture cannot go: into a folder no one may write in, and onto a disk
+// that fills up part way through the file (a file-size limit, as a full disk refuses the
+// rest). The window says so for a moment, and nothing else changes: no file is left behind,
+// the program sees no key and its screen is as it was.
+TEST_F(WindowPlatformTest, CtrlF5WhereNoPictureCanBeSavedSaysSoAndChangesNothingElse) {
+  const fs::path pictures = dir_ / "pictures";
+  fs::create_directories(pictures);
+  struct Case {
+    const char* what;
+    std::string folder;
+    rlim_t file_size_limit;
+  };
+  std::vector<Case> cases = {{"a full disk", pictures.string(), 200}};
+  // Root may write into any folder of its own; nobody may add a file to /proc's.
+  if (::geteuid() == 0) {
+    cases.push_back({"a folder no one may write in", "/proc/self/fdinfo", RLIM_INFINITY});
+  } else {
+    fs::create_directories(dir_ / "locked");
+    fs::permissions(dir_ / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    cases.push_back({"a folder no one may write in", (dir_ / "locked").string(), RLIM_INFINITY});
+  }
+  for (const Case& c : cases) {
+    const VariableSet folder_set("XDG_PICTURES_DIR", c.folder.c_str());
+    const VariableSet config_set("XDG_CONFIG_HOME", (dir_ / "no config").c_str());
+    WindowOptions options;
+    options.scale = 3;
+    WindowPlatform& p = open(options);
+    Frame frame;
+    ++frame.revision;
+    p.attach_frame(frame);
+    p.wait_for_key(50);
+    const Frame before = frame;
+
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    const rlimit limited{std::min(c.file_size_limit, old.rlim_max), old.rlim_max};
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limited);
+    ::testing::internal::CaptureStderr();
+    testing::push_key_down(SDLK_F5, KMOD_LCTRL);
+    const std::optional<KeyEvent> key = p.next_key();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, old_handler);
+
+    EXPECT_FALSE(key.has_value()) << c.what;
+    EXPECT_NE(said.find("could not save a screenshot in " + c.folder), std::string::npos)
+        << c.what << ": " << said;
+    if (c.folder == pictures.string()) {
+      EXPECT_TRUE(fs::is_empty(pictures)) << c.what << ": a part of the picture was left";
+    }
+    p.wait_for_key(50);
+    EXPECT_GT(lit_in_notice_corner_of(p), 200) << c.what << ": no notice";
+    EXPECT_EQ(frame.pixels, before.pixels) << c.what;
+    EXPECT_EQ(frame.revision, before.revision) << c.what;
+  }
 }
 
 }  // namespace
