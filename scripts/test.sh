@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds VERDANIS and runs every test twice: in a normal build with warnings as errors, and in a
-# build under AddressSanitizer and UndefinedBehaviorSanitizer; between them, the browser test.
+# build under AddressSanitizer and UndefinedBehaviorSanitizer; between them, the browser test,
+# the window's tests under ThreadSanitizer (its sound thread) and each fuzz target for ten
+# seconds.
 # Installs what is missing first (emscripten, chromium and playwright-core included).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,6 +21,18 @@ run check -DCMAKE_BUILD_TYPE=Release
 # The browser version: the same program compiled with emscripten, its page driven in headless
 # Chromium and compared screen by screen with the headless runner.
 scripts/test-web.sh build/check/verdanis
+
+# The window and its sound card share the sound queue with the audio callback's thread.
+echo "=== build/thread"
+cmake -S . -B build/thread -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERDANIS_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread >/dev/null
+cmake --build build/thread -j "$jobs" --target verdanis_tests
+TSAN_OPTIONS=halt_on_error=1 build/thread/verdanis_tests \
+  --gtest_filter='WindowPlatformTest.*:ToneSynth.*:ProgramTonesTest.*:KioskTest.*:Sound*'
+
+# Every fuzz target replays its past findings, then fuzzes for ten seconds.
+echo "=== build/fuzz"
+FUZZ_BUILD=build/fuzz FUZZ_JOBS=6 fuzz/run.sh 10
 
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$PWD/tests/leaks.supp run sanitize -DCMAKE_BUILD_TYPE=Debug -DVERDANIS_SANITIZE=ON
