@@ -9,8 +9,8 @@
 #     and off), then a resize: how long after the last key the window showed its new size, and
 #     the processor time the program spent meanwhile;
 #   - then each minute of the soak: the process's CPU use in % of one core (its threads' run
-#     time) and its resident memory (VmRSS), and at the end how far the memory moved after the
-#     first minute. Keys are those the program reads (arrows, Enter, Esc, F1, F10, the letters
+#     time) and its resident memory (VmRSS, with the window at 1280 x 960, since its surface
+#     follows its size), and at the end how far the memory moved after the first minute. Keys are those the program reads (arrows, Enter, Esc, F1, F10, the letters
 #     of its menus) and now and then F11 and Ctrl+F5 (screenshots go to a scratch folder); never
 #     O, so the quit question is always answered N or Esc and the program runs throughout.
 # Exits 1 when the program ended during the soak. Sound goes to SDL's disk driver (discarded),
@@ -117,6 +117,9 @@ for minute in $(seq "$MINUTES"); do
     sleep "0.0$((RANDOM % 10))"
   done
   cpu=$(awk -v a="$start_ns" -v b="$(run_ns)" 'BEGIN { printf "%.1f", (b - a) / 1e7 / 60 }')
+  # The window's surface is most of the memory and follows its size: measured at one size.
+  xdotool windowsize "$WINDOW" 1280 960 2>/dev/null || true
+  sleep 1
   rss=$(rss_kb)
   echo "minute $minute: cpu ${cpu}% rss ${rss} kB"
   if ((minute == 1)); then first_rss=$rss; min_rss=$rss; max_rss=$rss; fi

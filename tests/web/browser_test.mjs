@@ -3,7 +3,7 @@
 // pixels) as the runner's shot, the canvas must show that screen, sound must start, the
 // screenshot must be the runner's picture, and the end must show on the page. A second walk
 // serves the page without one of its pictures and compares it with the runner given a folder
-// without it.
+// without it; a third presses random keys for a minute.
 //
 //   node tests/web/browser_test.mjs --site build/web --verdanis build/check/verdanis --data data
 //
@@ -12,7 +12,7 @@ import { execFileSync } from 'node:child_process';
 import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
-import { chromium, launchOptions, serve } from './page_host.mjs';
+import { chromium, launchOptions, pressRandomKeys, serve } from './page_host.mjs';
 import { readPng } from './png.mjs';
 
 // ---- the walk: keys as a user presses them, and how long the screen takes to settle
@@ -319,6 +319,49 @@ async function missingPictureWalk(browser, work) {
   }
 }
 
+// A minute of random keys, with the audio clock held by the browser part way (as when the
+// sound device goes): no error on the page, the program still running, and sound again once
+// the page has its clock back.
+async function randomKeysWalk(browser, url) {
+  const page = await browser.newPage({viewport: {width: 1024, height: 768}});
+  const problems = [];
+  page.on('pageerror', (e) => problems.push('page error: ' + e.message));
+  page.on('console', (m) => { if (m.type() === 'error') problems.push('console: ' + m.text()); });
+  await page.addInitScript(() => {
+    const Real = window.AudioContext;
+    window.AudioContext = class extends Real {
+      constructor(...args) { super(...args); window.audioClockForTest = this; }
+    };
+  });
+  await page.goto(url);
+  await page.waitForFunction(() => window.verdanis.phase === 'ready');
+  await page.keyboard.press('Enter');
+  let endedAtHold = null;
+  const pressed = await pressRandomKeys(page, 60000, 20, async (elapsed) => {
+    if (endedAtHold === null && elapsed > 20000) {
+      endedAtHold = await page.evaluate(() => {
+        if (window.audioClockForTest) window.audioClockForTest.suspend();
+        return window.verdanis.tonesEnded;
+      });
+    }
+  });
+  // The menus click at Enter: a tone to hear once the clock runs again.
+  let heard = false;
+  for (let i = 0; i < 20 && !heard; i++) {
+    await page.keyboard.press('Enter');
+    await page.waitForTimeout(300);
+    heard = await page.evaluate((before) => window.verdanis.tonesEnded > before, endedAtHold);
+  }
+  const status = await page.evaluate(() => ({phase: window.verdanis.phase,
+                                             errors: window.verdanis.errors}));
+  check(`${pressed} random keys in a minute leave the program running`, status.phase === 'running',
+        status.phase);
+  check('sound comes back after the browser held the audio clock', heard);
+  const errors = problems.concat(status.errors);
+  check('no page error or console error under random keys', !errors.length, errors.join('; '));
+  await page.close();
+}
+
 async function main() {
   const work = mkdtempSync(join(tmpdir(), 'verdanis-web-'));
   const server = await serve(site);
@@ -450,6 +493,7 @@ async function main() {
     await page.close();
 
     await missingPictureWalk(browser, join(work, 'missing'));
+    await randomKeysWalk(browser, `http://127.0.0.1:${server.address().port}/index.html`);
   } finally {
     await browser.close();
     server.close();
