@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/platform.hpp"
 
@@ -13,7 +14,7 @@ struct WindowOptions {
   int scale = 0;  // window of 320·scale x 240·scale; 0: choose from the desktop size
   bool fullscreen = false;
   bool mute = false;
-  std::string data_dir = ".";
+  std::vector<std::string> data_dirs{"."};  // each picture from the first that has it
 };
 
 // Opens the window and the audio device. Returns nullptr and fills `error` with one clear line

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "i18n/messages.hpp"
-#include "platform/host/data_dir.hpp"
+#include "platform/host/picture_folders.hpp"
 #include "platform/sdl/alsa_messages.hpp"
 #include "platform/sdl/key_translation.hpp"
 #include "platform/sdl/local_clock.hpp"
@@ -85,7 +85,7 @@ WindowPlatform::WindowPlatform(std::unique_ptr<SdlSession> session,
     : session_(std::move(session)),
       display_(std::move(display)),
       audio_(std::make_unique<AudioOutput>(options.mute)),
-      data_dir_(options.data_dir),
+      data_dirs_(options.data_dirs),
       wake_event_(SDL_RegisterEvents(1)) {
   for (const Uint32 type : kIgnoredEvents)
     SDL_EventState(type, SDL_IGNORE);
@@ -249,7 +249,7 @@ void WindowPlatform::tones_queued() {
 }
 
 FileRead WindowPlatform::read_data_file(std::string_view name, size_t max_bytes) {
-  return read_data_dir_file(data_dir_, name, max_bytes);
+  return read_from_folders(data_dirs_, name, max_bytes);
 }
 
 }  // namespace verdanis::platform

@@ -72,7 +72,7 @@ class WindowPlatform final : public Platform {
   std::unique_ptr<SdlSession> session_;
   std::unique_ptr<WindowDisplay> display_;
   std::unique_ptr<AudioOutput> audio_;
-  std::string data_dir_;
+  std::vector<std::string> data_dirs_;
   Uint32 wake_event_;
   std::unique_ptr<SignalWatch> signals_;
   LatencyLog latency_;
