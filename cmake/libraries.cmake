@@ -15,16 +15,16 @@ verdanis_library(verdanis_web_parts platform/web PORTABLE SOURCES ${WEB_PART_SOU
                  LINKS verdanis_platform)
 
 # Console services.
-verdanis_library(verdanis_console console PORTABLE LINKS verdanis_platform)
+verdanis_library(verdanis_console console PORTABLE NO_HOST LINKS verdanis_platform)
 
 # What every screen stands on: the program-wide state, the image buffers, the picture catalogue,
 # the screen helpers, the error box, the clock window, text over pictures.
-verdanis_library(verdanis_screen_base screen_base PORTABLE LINKS verdanis_console)
+verdanis_library(verdanis_screen_base screen_base PORTABLE NO_HOST LINKS verdanis_console)
 
 # The activities: the glossary, and the lessons and the roots that open it.
-verdanis_library(verdanis_glossary glossary PORTABLE LINKS verdanis_screen_base)
-verdanis_library(verdanis_lessons lessons PORTABLE LINKS verdanis_glossary)
-verdanis_library(verdanis_roots roots PORTABLE LINKS verdanis_glossary)
+verdanis_library(verdanis_glossary glossary PORTABLE NO_HOST LINKS verdanis_screen_base)
+verdanis_library(verdanis_lessons lessons PORTABLE NO_HOST LINKS verdanis_glossary)
+verdanis_library(verdanis_roots roots PORTABLE NO_HOST LINKS verdanis_glossary)
 
 # The hub: start-up, opening, title, main menu and quit question, which starts the activities.
-verdanis_library(verdanis_hub hub PORTABLE LINKS verdanis_lessons verdanis_roots)
+verdanis_library(verdanis_hub hub PORTABLE NO_HOST LINKS verdanis_lessons verdanis_roots)
