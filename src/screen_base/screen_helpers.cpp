@@ -42,4 +42,23 @@ void scroll_screen_blank(Console& c) {
     c.write_text(blank, true);
 }
 
+void put_at(Console& c, const PixelRect& area, const ImageBuffer& buffer, PutAction action) {
+  c.put_block(area.x1, area.y1, buffer, action);
+}
+
+void invert_area(Console& c, const PixelRect& area, ImageBuffer& buffer) {
+  c.grab_block(area, buffer);
+  put_at(c, area, buffer, PutAction::InvertedCopy);
+}
+
+void clear_into_viewport(Console& c, const PixelRect& area) {
+  c.set_viewport(area);
+  c.clear_screen();
+}
+
+void clear_area(Console& c, const PixelRect& area) {
+  clear_into_viewport(c, area);
+  c.reset_viewport();
+}
+
 }  // namespace verdanis
