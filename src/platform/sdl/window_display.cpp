@@ -23,7 +23,8 @@ SDL_Rect to_sdl(const WindowRect& r) {
 
 }  // namespace
 
-std::unique_ptr<WindowDisplay> WindowDisplay::open(int scale, bool fullscreen, std::string& error) {
+std::unique_ptr<WindowDisplay> WindowDisplay::open(int scale, bool fullscreen,
+                                                   const std::string& title, std::string& error) {
   // On X11 the window's pixels go straight to the server (shared memory), which costs far
   // less than an OpenGL context when the only OpenGL is a software one, and only the rows
   // that changed are sent.
@@ -46,8 +47,8 @@ std::unique_ptr<WindowDisplay> WindowDisplay::open(int scale, bool fullscreen, s
   const WindowSize size = initial_window_size(scale, desktop.w, desktop.h);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window = SDL_CreateWindow("VERDANIS", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        size.w, size.h, flags);
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, size.w, size.h, flags);
   if (window == nullptr) {
     error = SDL_GetError();
     return nullptr;
@@ -257,11 +258,12 @@ void WindowDisplay::handle_window_event(const SDL_WindowEvent& event) {
   }
 }
 
-void WindowDisplay::toggle_fullscreen() {
+bool WindowDisplay::toggle_fullscreen() {
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   SDL_ShowCursor(full ? SDL_ENABLE : SDL_DISABLE);
   layout_stale_ = true;
+  return !full;
 }
 
 }  // namespace verdanis::platform

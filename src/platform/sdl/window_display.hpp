@@ -22,7 +22,8 @@ class WindowDisplay {
  public:
   // SDL's video subsystem must be initialised. Returns nullptr with `error` filled when no
   // window can be opened.
-  static std::unique_ptr<WindowDisplay> open(int scale, bool fullscreen, std::string& error);
+  static std::unique_ptr<WindowDisplay> open(int scale, bool fullscreen, const std::string& title,
+                                             std::string& error);
   ~WindowDisplay();
   WindowDisplay(const WindowDisplay&) = delete;
   WindowDisplay& operator=(const WindowDisplay&) = delete;
@@ -49,7 +50,8 @@ class WindowDisplay {
   WindowRect notice_rect() const;
 
   void handle_window_event(const SDL_WindowEvent& event);
-  void toggle_fullscreen();
+  // Returns whether the window is now in full screen.
+  bool toggle_fullscreen();
   int64_t refresh_us() const { return refresh_us_; }
   SDL_Window* window() const { return window_; }
   const DisplayLayout& layout() const { return layout_; }

@@ -22,7 +22,7 @@ namespace {
 // worth doing at most this often (events SDL already holds are delivered at once).
 constexpr int64_t kPumpIntervalUs = 1000;
 
-// How long the window says that a screenshot was saved.
+// How long the window shows a notice (a screenshot saved, how to leave full screen).
 constexpr int64_t kNoticeUs = 2'000'000;
 
 // Events the program never reads: dropped before they are queued, so they cost no wake-up.
@@ -32,6 +32,14 @@ constexpr Uint32 kIgnoredEvents[] = {
     SDL_FINGERMOTION,  SDL_DROPFILE,      SDL_DROPTEXT,    SDL_DROPBEGIN,
     SDL_DROPCOMPLETE,  SDL_KEYMAPCHANGED, SDL_SYSWMEVENT,  SDL_TEXTEDITING_EXT,
 };
+
+// `folder` as a person reads it: the home folder as "~".
+std::string folder_for_people(const std::string& folder) {
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || home[0] == '\0') return folder;
+  const std::string prefix = std::string(home) + "/";
+  return folder.rfind(prefix, 0) == 0 ? "~/" + folder.substr(prefix.size()) : folder;
+}
 
 }  // namespace
 
@@ -67,7 +75,9 @@ std::unique_ptr<Platform> open_window_platform(const WindowOptions& options, std
   std::string reason;
   std::unique_ptr<WindowDisplay> display;
   if (session->video()) {
-    display = WindowDisplay::open(options.scale, options.fullscreen, reason);
+    // The title tells the keys that belong to the window, which the screens never mention.
+    display = WindowDisplay::open(options.scale, options.fullscreen,
+                                  tr("VERDANIS — F11 full screen · Ctrl+F5 screenshot"), reason);
   } else {
     reason = SDL_GetError();
   }
@@ -91,6 +101,11 @@ WindowPlatform::WindowPlatform(std::unique_ptr<SdlSession> session,
     SDL_EventState(type, SDL_IGNORE);
   signals_ = std::make_unique<SignalWatch>(wake_event_);
   SDL_StartTextInput();
+  if (options.fullscreen) say_how_to_leave_full_screen();
+}
+
+void WindowPlatform::say_how_to_leave_full_screen() {
+  display_->show_notice(tr("F11 or Alt+Enter: leave full screen"), steady_us() + kNoticeUs);
 }
 
 WindowPlatform::~WindowPlatform() {
@@ -132,7 +147,8 @@ void WindowPlatform::handle(const SDL_Event& event) {
       const KeyDown down =
           translate_key_down(event.key.keysym.sym, event.key.keysym.mod, event.key.repeat != 0);
       if (down.key) push_key(*down.key, event.key.timestamp);
-      if (down.command == WindowCommand::ToggleFullscreen) display_->toggle_fullscreen();
+      if (down.command == WindowCommand::ToggleFullscreen && display_->toggle_fullscreen())
+        say_how_to_leave_full_screen();
       if (down.command == WindowCommand::Screenshot) take_screenshot();
       break;
     }
@@ -167,7 +183,8 @@ void WindowPlatform::take_screenshot() {
     std::fprintf(stderr, "verdanis: %s\n",
                  formatted(tr("screenshot saved as %s"), path.c_str()).c_str());
     const std::string name = std::filesystem::path(path).filename().string();
-    notice = formatted(tr("Picture saved: %s"), name.c_str());
+    notice =
+        formatted(tr("Picture saved in %s: %s"), folder_for_people(folder).c_str(), name.c_str());
   }
   display_->show_notice(notice, steady_us() + kNoticeUs);
 }
