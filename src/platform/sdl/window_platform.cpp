@@ -104,6 +104,13 @@ WindowPlatform::WindowPlatform(std::unique_ptr<SdlSession> session,
   if (options.fullscreen) say_how_to_leave_full_screen();
 }
 
+void WindowPlatform::toggle_sound() {
+  const bool off = !audio_->muted();
+  audio_->set_muted(off, steady_us());
+  display_->show_notice(off ? tr("Sound off (Ctrl+M turns it on)") : tr("Sound on"),
+                        steady_us() + kNoticeUs);
+}
+
 void WindowPlatform::say_how_to_leave_full_screen() {
   display_->show_notice(tr("F11 or Alt+Enter: leave full screen"), steady_us() + kNoticeUs);
 }
@@ -150,6 +157,7 @@ void WindowPlatform::handle(const SDL_Event& event) {
       if (down.command == WindowCommand::ToggleFullscreen && display_->toggle_fullscreen())
         say_how_to_leave_full_screen();
       if (down.command == WindowCommand::Screenshot) take_screenshot();
+      if (down.command == WindowCommand::ToggleSound) toggle_sound();
       break;
     }
     case SDL_TEXTINPUT:

@@ -66,6 +66,7 @@ class WindowPlatform final : public Platform {
   void push_key(const KeyEvent& key, Uint32 timestamp);
   void take_screenshot();
   void say_how_to_leave_full_screen();
+  void toggle_sound();
   void present_if_due(int64_t now_us);
   // Throws Shutdown once the window was closed or a signal came.
   void check_exit() const;
