@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -22,6 +23,7 @@
 
 #if __has_include("platform/sdl/sdl_platform.hpp") && defined(VERDANIS_HAVE_SDL)
 #include "platform/sdl/sdl_platform.hpp"
+#include "platform/sdl/window_settings.hpp"
 #define VERDANIS_WINDOW 1
 #endif
 
@@ -204,6 +206,7 @@ int run_entry(int argc, char** argv) {
   window.fullscreen = options->fullscreen;
   window.mute = options->mute;
   window.data_dirs = *folders;
+  window.settings_file = platform::window_settings_path(std::getenv);
   if (folders->front() == user_dir) say_own_pictures(*folders);
   std::unique_ptr<platform::Platform> p = platform::open_window_platform(window, error);
   if (!p) {

@@ -15,6 +15,9 @@ struct WindowOptions {
   bool fullscreen = false;
   bool mute = false;
   std::vector<std::string> data_dirs{"."};  // each picture from the first that has it
+  // Where the window remembers its size, full screen and sound ("": it remembers nothing).
+  // What the options above set for this run is used, and not remembered.
+  std::string settings_file;
 };
 
 // Opens the window and the audio device. Returns nullptr and fills `error` with one clear line

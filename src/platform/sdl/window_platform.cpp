@@ -13,6 +13,7 @@
 #include "platform/sdl/local_clock.hpp"
 #include "platform/sdl/pictures_folder.hpp"
 #include "platform/sdl/screenshot_file.hpp"
+#include "platform/sdl/window_settings.hpp"
 
 namespace verdanis::platform {
 
@@ -70,13 +71,19 @@ SdlSession::~SdlSession() {
   release_alsa(alsa_);
 }
 
-std::unique_ptr<Platform> open_window_platform(const WindowOptions& options, std::string& error) {
+std::unique_ptr<Platform> open_window_platform(const WindowOptions& given, std::string& error) {
+  std::string problem;
+  const WindowSettings remembered = load_window_settings(given.settings_file, problem);
+  if (!problem.empty()) std::fprintf(stderr, "verdanis: %s\n", problem.c_str());
+  WindowOptions options = given;
+  options.fullscreen = given.fullscreen || remembered.fullscreen;
+  options.mute = given.mute || !remembered.sound;
   auto session = std::make_unique<SdlSession>();
   std::string reason;
   std::unique_ptr<WindowDisplay> display;
   if (session->video()) {
     // The title tells the keys that belong to the window, which the screens never mention.
-    display = WindowDisplay::open(options.scale, options.fullscreen,
+    display = WindowDisplay::open(options.scale, remembered.size, options.fullscreen,
                                   tr("VERDANIS — F11 full screen · Ctrl+F5 screenshot"), reason);
   } else {
     reason = SDL_GetError();
@@ -87,12 +94,15 @@ std::unique_ptr<Platform> open_window_platform(const WindowOptions& options, std
                       reason.c_str());
     return nullptr;
   }
-  return std::make_unique<WindowPlatform>(std::move(session), std::move(display), options);
+  return std::make_unique<WindowPlatform>(std::move(session), std::move(display), options,
+                                          WindowMemory{given, remembered});
 }
 
 WindowPlatform::WindowPlatform(std::unique_ptr<SdlSession> session,
-                               std::unique_ptr<WindowDisplay> display, const WindowOptions& options)
-    : session_(std::move(session)),
+                               std::unique_ptr<WindowDisplay> display, const WindowOptions& options,
+                               WindowMemory memory)
+    : memory_(std::move(memory)),
+      session_(std::move(session)),
       display_(std::move(display)),
       audio_(std::make_unique<AudioOutput>(options.mute)),
       data_dirs_(options.data_dirs),
@@ -118,9 +128,24 @@ void WindowPlatform::say_how_to_leave_full_screen() {
 WindowPlatform::~WindowPlatform() {
   // The feed belongs to the caller: stop touching it before anything else goes.
   audio_->detach();
+  remember_settings();
   signals_.reset();
   audio_.reset();
   display_.reset();
+}
+
+void WindowPlatform::remember_settings() const {
+  const WindowOptions& given = memory_.given;
+  if (given.settings_file.empty()) return;
+  WindowSettings now = memory_.remembered;
+  if (given.scale == 0) now.size = display_->windowed_size();
+  if (!given.fullscreen) now.fullscreen = display_->fullscreen();
+  if (!given.mute) now.sound = !audio_->muted();
+  if (!save_window_settings(given.settings_file, now)) {
+    std::fprintf(
+        stderr, "verdanis: %s\n",
+        formatted(tr("cannot write the settings file %s"), given.settings_file.c_str()).c_str());
+  }
 }
 
 void WindowPlatform::detach_tone_feed() {
