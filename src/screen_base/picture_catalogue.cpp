@@ -1,7 +1,6 @@
 #include "screen_base/picture_catalogue.hpp"
 
 #include <array>
-#include <cassert>
 
 #include "console/console.hpp"
 #include "platform/file_names.hpp"
@@ -30,15 +29,16 @@ struct Place {
   PutAction action;
   int cover_width, cover_height;
 };
-constexpr Place kLessonPlace{0, 0, PutAction::Copy, 201, 200};
+constexpr Place kLessonPlace{kLessonPictureArea.x1, kLessonPictureArea.y1, PutAction::Copy,
+                             kLessonPictureArea.width(), kLessonPictureArea.height()};
 constexpr Place kMicroPlace{280, 54, PutAction::Copy, 198, 91};
 constexpr Place kTitlePlace{13, 17, PutAction::Copy, 0, 0};
 constexpr Place kBackdropPlace{0, 10, PutAction::Copy, 0, 0};
 constexpr Place kFramePlace{440, 0, PutAction::InvertedCopy, 0, 0};
 
-constexpr CataloguedPicture picture(std::string_view name, std::string_view role, Slot slot,
-                                    Place place) {
-  return {name,    role,    slot.buffer,  slot.name,         slot.capacity,
+constexpr CataloguedPicture picture(Picture id, std::string_view name, std::string_view role,
+                                    Slot slot, Place place) {
+  return {id,      name,    role,         slot.buffer,       slot.name,         slot.capacity,
           place.x, place.y, place.action, place.cover_width, place.cover_height};
 }
 
@@ -52,32 +52,47 @@ constexpr std::string_view kLesson = teacher_words("a lesson picture");
 constexpr std::string_view kMicro = teacher_words("a microscope view");
 constexpr std::string_view kFrame = teacher_words("a frame of the opening");
 
-const std::array<CataloguedPicture, 18> kCatalogue{{
-    picture("PLAN1.DES", kLesson, kLoad, kLessonPlace),
-    picture("PLAN2.DES", kLesson, kLoad, kLessonPlace),
-    picture("PLAN3.DES", kLesson, kLoad, kLessonPlace),
-    picture("PLAN4.DES", kLesson, kLoad, kLessonPlace),
-    picture("POIS1.DES", kLesson, kLoad, kLessonPlace),
-    picture("POIS2.DES", kLesson, kLoad, kLessonPlace),
-    picture("POIS4.DES", kLesson, kLoad, kLessonPlace),
-    picture("POIS5.DES", kLesson, kLoad, kLessonPlace),
-    picture("MICRO1.DES", kMicro, kSeedMicro, kMicroPlace),
-    picture("MICRO2.DES", kMicro, kRootMicro, kMicroPlace),
-    picture("MICRO3.DES", kMicro, kSeedMicro, kMicroPlace),
-    picture("MICRO4.DES", kMicro, kNoduleMicro, kMicroPlace),
-    picture("VERDANIS.DES", teacher_words("the title picture"), kLoad, kTitlePlace),
-    picture("phytover.DES", teacher_words("the backdrop of the opening"), kLoad, kBackdropPlace),
-    picture("pois11.des", kFrame, kRootMicro, kFramePlace),
-    picture("pois22.des", kFrame, kNoduleMicro, kFramePlace),
-    picture("pois44.des", kFrame, kSeedMicro, kFramePlace),
-    picture("pois55.des", teacher_words("the last frame of the opening"), kListBacking,
-            kFramePlace),
+using P = Picture;
+constexpr std::array<CataloguedPicture, kPictureCount> kCatalogue{{
+    picture(P::bean_1, "PLAN1.DES", kLesson, kLoad, kLessonPlace),
+    picture(P::bean_2, "PLAN2.DES", kLesson, kLoad, kLessonPlace),
+    picture(P::bean_3, "PLAN3.DES", kLesson, kLoad, kLessonPlace),
+    picture(P::bean_4, "PLAN4.DES", kLesson, kLoad, kLessonPlace),
+    picture(P::pea_1, "POIS1.DES", kLesson, kLoad, kLessonPlace),
+    picture(P::pea_2, "POIS2.DES", kLesson, kLoad, kLessonPlace),
+    picture(P::pea_3, "POIS4.DES", kLesson, kLoad, kLessonPlace),
+    picture(P::pea_4, "POIS5.DES", kLesson, kLoad, kLessonPlace),
+    picture(P::micro_1, "MICRO1.DES", kMicro, kSeedMicro, kMicroPlace),
+    picture(P::micro_2, "MICRO2.DES", kMicro, kRootMicro, kMicroPlace),
+    picture(P::micro_3, "MICRO3.DES", kMicro, kSeedMicro, kMicroPlace),
+    picture(P::micro_4, "MICRO4.DES", kMicro, kNoduleMicro, kMicroPlace),
+    picture(P::title, "VERDANIS.DES", teacher_words("the title picture"), kLoad, kTitlePlace),
+    picture(P::opening_backdrop, "phytover.DES", teacher_words("the backdrop of the opening"),
+            kLoad, kBackdropPlace),
+    picture(P::opening_frame_1, "pois11.des", kFrame, kRootMicro, kFramePlace),
+    picture(P::opening_frame_2, "pois22.des", kFrame, kNoduleMicro, kFramePlace),
+    picture(P::opening_frame_3, "pois44.des", kFrame, kSeedMicro, kFramePlace),
+    picture(P::opening_frame_4, "pois55.des", teacher_words("the last frame of the opening"),
+            kListBacking, kFramePlace),
 }};
+
+// Each entry stands at the index of its id, so that catalogued() is a look-up.
+constexpr bool entries_in_id_order() {
+  for (size_t i = 0; i < kCatalogue.size(); ++i) {
+    if (static_cast<size_t>(kCatalogue[i].id) != i) return false;
+  }
+  return true;
+}
+static_assert(entries_in_id_order());
 
 }  // namespace
 
 std::span<const CataloguedPicture> picture_catalogue() {
   return kCatalogue;
+}
+
+const CataloguedPicture& catalogued(Picture picture) {
+  return kCatalogue[static_cast<size_t>(picture)];
 }
 
 const CataloguedPicture* find_catalogued_picture(std::string_view path) {
@@ -89,16 +104,14 @@ const CataloguedPicture* find_catalogued_picture(std::string_view path) {
   return nullptr;
 }
 
-void load_catalogued_picture(Console& c, ImageBuffers& buffers, std::string_view name) {
-  const CataloguedPicture* entry = find_catalogued_picture(name);
-  assert(entry != nullptr && entry->name == name);
-  c.load_picture(entry->name, buffers.*(entry->buffer));
+void load_catalogued_picture(Console& c, ImageBuffers& buffers, Picture picture) {
+  const CataloguedPicture& entry = catalogued(picture);
+  c.load_picture(entry.name, buffers.*(entry.buffer));
 }
 
-void put_catalogued_picture(Console& c, const ImageBuffers& buffers, std::string_view name) {
-  const CataloguedPicture* entry = find_catalogued_picture(name);
-  assert(entry != nullptr && entry->name == name);
-  c.put_block(entry->x, entry->y, buffers.*(entry->buffer), entry->action);
+void put_catalogued_picture(Console& c, const ImageBuffers& buffers, Picture picture) {
+  const CataloguedPicture& entry = catalogued(picture);
+  c.put_block(entry.x, entry.y, buffers.*(entry.buffer), entry.action);
 }
 
 }  // namespace verdanis
