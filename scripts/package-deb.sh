@@ -19,6 +19,15 @@ jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 "$root/scripts/install-deps.sh" --package
 
+# fill TEMPLATE NAME=VALUE...: the template with each @NAME@ replaced by its value, as it is.
+fill() {
+  local text pair
+  text=$(<"$1")
+  shift
+  for pair in "$@"; do text=${text//"@${pair%%=*}@"/"${pair#*=}"}; done
+  printf '%s\n' "$text"
+}
+
 # Debian's compiler and linker flags, with all its hardening, worked out from the source tree.
 cd "$root"
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
@@ -45,8 +54,7 @@ find "$stage/usr/share/man" -type f -name '*.[0-9]' -exec gzip -9n {} +
 doc=$stage/usr/share/doc/verdanis
 licence=$doc/LICENSE
 {
-  sed "s/@COPYRIGHT@/$(sed -n 's/^Copyright (c) //p' "$licence")/" \
-    "$root/dist/debian/copyright.in"
+  fill "$root/dist/debian/copyright.in" "COPYRIGHT=$(sed -n 's/^Copyright (c) //p' "$licence")"
   # The licence's terms after its copyright line, as an indented block; "." keeps a blank line.
   sed '1,/^Copyright/d' "$licence" | sed '/./,$!d' | sed 's/^$/./; s/^/ /'
 } > "$doc/copyright"
@@ -71,9 +79,8 @@ depends=$(cd "$work" && dpkg-shlibdeps -O debian/verdanis/usr/bin/verdanis debia
           sed -n 's/^shlibs:Depends=//p')
 
 installed_size=$(du -sk --apparent-size "$stage/usr" | cut -f1)
-sed -e "s/@VERSION@/$version/" -e "s/@ARCH@/$arch/" -e "s/@MAINTAINER@/$maintainer/" \
-    -e "s/@INSTALLED_SIZE@/$installed_size/" -e "s/@DEPENDS@/$depends/" \
-    "$root/dist/debian/control.in" > "$stage/DEBIAN/control"
+fill "$root/dist/debian/control.in" "VERSION=$version" "ARCH=$arch" "MAINTAINER=$maintainer" \
+  "INSTALLED_SIZE=$installed_size" "DEPENDS=$depends" > "$stage/DEBIAN/control"
 (cd "$stage" && find usr -type f -print0 | sort -z | xargs -0 md5sum) > "$stage/DEBIAN/md5sums"
 chmod 0644 "$stage/DEBIAN/"*
 

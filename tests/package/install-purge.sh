@@ -13,7 +13,9 @@ skip() { echo "install-purge: skipped: $*"; exit 0; }
 [ "$(id -u)" -eq 0 ] || skip "installing a package needs root, and this runs as $(id -un)"
 
 # Runs of this test on one machine take turns: one's purge would take another's install away.
-exec 9>/run/lock/verdanis-package-test.lock
+lock_dir=/run/lock
+[ -d $lock_dir ] || lock_dir=/tmp
+exec 9>"$lock_dir/verdanis-package-test.lock"
 flock -w 900 9 || { echo "install-purge: another run holds the machine's lock" >&2; exit 2; }
 dpkg-query -W -f='${Status}' verdanis 2>/dev/null | grep -q 'install ok installed' &&
   skip "a verdanis package is already installed on this machine"
