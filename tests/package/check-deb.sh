@@ -44,10 +44,25 @@ check "the package holds the install tree (< install only, > package only)" "$di
 dpkg-deb -x "$deb" "$scratch/pkg"
 share=$scratch/pkg/usr/share
 metainfo=("$share"/metainfo/*.metainfo.xml)
-status=0
-validation=$(appstreamcli validate --no-net "${metainfo[@]}" 2>&1) || status=$?
-! grep -q '^[EW]:' <<<"$validation" || status=1
-check "appstreamcli validate passes with no error or warning" "$validation" [ "$status" -eq 0 ]
+validates() {  # validates METAINFO: appstreamcli finds neither error nor warning in it
+  local output status=0
+  output=$(appstreamcli validate --no-net "$1" 2>&1) || status=$?
+  ! grep -q '^[EW]:' <<<"$output" || status=1
+  check "appstreamcli validate passes on ${1#"$scratch/"} with no error or warning" "$output" \
+    [ "$status" -eq 0 ]
+}
+validates "${metainfo[0]}"
+# Configured with the web folder where its screenshots are published, the entry shows the
+# files the package ships.
+cmake -S "$root" -B "$scratch/published" -DVERDANIS_TESTS=OFF -DVERDANIS_BENCH=OFF \
+  -DVERDANIS_SCREENSHOT_URL=https://example.org/verdanis/ >/dev/null
+published=("$scratch"/published/metainfo/*.metainfo.xml)
+validates "${published[0]}"
+shown=$(sed -n 's|.*<image>https://example.org/verdanis/\(.*\)</image>.*|\1|p' "${published[0]}" |
+        sort | xargs)
+shipped=$(cd "$share/verdanis/screenshots" && echo *.png)
+check "the published entry shows the shipped screenshots ($shipped)" "$shown" \
+  [ "$shown" = "$shipped" ]
 validation=$(desktop-file-validate "$share"/applications/*.desktop 2>&1) || true
 check "desktop-file-validate has nothing to say" "$validation" [ -z "$validation" ]
 id=$(sed -n 's|.*<id>\(.*\)</id>.*|\1|p' "${metainfo[0]}")

@@ -25,18 +25,19 @@ chmod 0755 "$scratch"  # apt reads the package as its own unprivileged user
 cp "${debs[0]}" "$scratch/"
 deb=$scratch/$(basename "${debs[0]}")
 version=$(dpkg-deb --field "$deb" Version)
+export DEBIAN_FRONTEND=noninteractive
+apt_get() { apt-get -y -qq -o DPkg::Lock::Timeout=600 "$@"; }
 installed=no
 cleanup() {
-  [ $installed = no ] || apt-get purge -y -qq -o DPkg::Lock::Timeout=600 verdanis >/dev/null || true
+  [ $installed = no ] || apt_get purge verdanis >/dev/null || true
   rm -rf "$scratch"
 }
 trap cleanup EXIT
-export DEBIAN_FRONTEND=noninteractive
-apt_get() { apt-get -y -qq -o DPkg::Lock::Timeout=600 "$@"; }
+trap 'exit 1' INT TERM HUP
 # shellcheck source=tests/package/checks.sh
 . "$root/tests/package/checks.sh"
-# Whatever bears the program's name in the system's folders (the rest of /usr/local is a
-# user's), and which of the package's paths exist.
+# Whatever bears the program's name in the system's folders (not /usr/local, which is the local
+# administrator's and no package's), and which of the package's paths exist.
 traces() {
   find /usr /etc /var/lib/dpkg/info -path /usr/local -prune -o -iname '*verdanis*' -print | sort
 }
@@ -46,11 +47,11 @@ dpkg-deb --contents "$deb" | awk '{ print $6 }' | sed 's|^\./|/|; s|/$||' | grep
 traces >"$scratch/traces-before"
 existing <"$scratch/paths" >"$scratch/existing-before"
 
+installed=yes  # from here on, whatever happens, the package is purged on the way out
 status=0
 output=$(apt_get install --no-install-recommends "$deb" 2>&1) || status=$?
 check "apt-get install $(basename "$deb")" "$output" [ "$status" -eq 0 ]
-[ "$status" -eq 0 ] || exit 1
-installed=yes
+[ "$status" -eq 0 ] || { summary install-purge; exit 1; }
 
 dpkg -L verdanis | grep -vx '/\.' | sort >"$scratch/listed"
 check "verdanis is /usr/bin/verdanis" "" [ "$(command -v verdanis)" = /usr/bin/verdanis ]
