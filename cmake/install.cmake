@@ -93,8 +93,8 @@ if(VERDANIS_SCREENSHOT_URL)
       "      <image>${screenshot_url}/main-menu.png</image>\n"
       "    </screenshot>\n"
       "    <screenshot>\n"
-      "      <caption>A labelled diagram of the bean's germination</caption>\n"
-      "      <caption xml:lang=\"fr\">Un schéma légendé de la germination du haricot</caption>\n"
+      "      <caption>The labelled diagram of the young bean plant</caption>\n"
+      "      <caption xml:lang=\"fr\">Le schéma légendé du jeune haricot</caption>\n"
       "      <image>${screenshot_url}/labelled-diagram.png</image>\n"
       "    </screenshot>\n"
       "  </screenshots>")

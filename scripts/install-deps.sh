@@ -10,7 +10,7 @@
 set -euo pipefail
 
 packages=(g++ make cmake pkg-config gettext libsdl2-dev libx11-dev libpng-dev)
-package=(dpkg-dev gzip)
+package=(dpkg-dev)
 case ${1:-} in
   --run) ;;
   --package) packages+=("${package[@]}") ;;
