@@ -8,6 +8,6 @@ cd "$(dirname "$0")/.."
 runner=${1:-build/check/verdanis}
 [ -x "$runner" ] || { echo "test-web: no runner at $runner (build it first)" >&2; exit 2; }
 scripts/install-web-deps.sh test
-scripts/build-web.sh
+TOOLS_BUILD=$(dirname "$runner") scripts/build-web.sh
 node tests/web/browser_test.mjs --site build/web --verdanis "$runner" --data data \
   --chromium "$(command -v chromium)"

@@ -4,7 +4,7 @@
 // imports no module: page.js reads the program and the pictures from the page itself.
 //
 //   node tools/web/pack_page.mjs SITE OUT.html
-import { readFileSync, writeFileSync } from 'node:fs';
+import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 const [site, out] = process.argv.slice(2);
@@ -20,9 +20,11 @@ function inline(text) {
   return text.replace(/<\/(script)/gi, '<\\/$1');
 }
 
-// The pictures, as data/index.txt lists them (the names the page would fetch).
-const names = read('data/index.txt').toString('utf8').split(/\r?\n/)
-    .map((n) => n.trim()).filter((n) => n && !n.startsWith('#'));
+// The pictures: the files in the site's data/ (as in a folder on disk, one that is not there
+// is missing for the program).
+const names = readdirSync(join(site, 'data'), {withFileTypes: true})
+    .filter((entry) => entry.isFile() && entry.name !== 'index.txt').map((entry) => entry.name)
+    .sort();
 const pictures = names.map((name) => [name, base64(read(join('data', name)))]);
 
 let page = read('index.html').toString('utf8');
