@@ -8,7 +8,7 @@
 #include "glossary/definition.hpp"
 #include "glossary/glossary_data.hpp"
 #include "glossary/glossary_entries.hpp"
-#include "shell/screen_helpers.hpp"
+#include "screen_base/screen_helpers.hpp"
 
 namespace verdanis {
 

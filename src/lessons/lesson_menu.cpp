@@ -8,8 +8,7 @@
 #include "lessons/lesson_menu_data.hpp"
 #include "lessons/microscope.hpp"
 #include "lessons/panel.hpp"
-#include "shell/main_menu.hpp"
-#include "shell/screen_helpers.hpp"
+#include "screen_base/screen_helpers.hpp"
 
 namespace verdanis {
 

@@ -2,8 +2,8 @@
 
 #include "lessons/microscope_data.hpp"
 #include "lessons/panel.hpp"
-#include "shell/picture_catalogue.hpp"
-#include "shell/screen_helpers.hpp"
+#include "screen_base/picture_catalogue.hpp"
+#include "screen_base/screen_helpers.hpp"
 
 namespace verdanis {
 

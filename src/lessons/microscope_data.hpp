@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "lessons/panel.hpp"
-#include "shell/program.hpp"
+#include "screen_base/program.hpp"
 
 namespace verdanis::microscope {
 

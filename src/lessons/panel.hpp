@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "shell/program.hpp"
+#include "screen_base/program.hpp"
 
 namespace verdanis {
 

@@ -4,8 +4,8 @@
 
 #include "roots/root_form_drawings.hpp"
 #include "roots/root_forms_data.hpp"
-#include "shell/screen_helpers.hpp"
-#include "shell/write_over_picture.hpp"
+#include "screen_base/screen_helpers.hpp"
+#include "screen_base/write_over_picture.hpp"
 
 namespace verdanis {
 

@@ -5,9 +5,8 @@
 #include "roots/root_forms.hpp"
 #include "roots/root_functions_data.hpp"
 #include "roots/roots.hpp"
-#include "shell/clock_window.hpp"
-#include "shell/main_menu.hpp"
-#include "shell/screen_helpers.hpp"
+#include "screen_base/clock_window.hpp"
+#include "screen_base/screen_helpers.hpp"
 
 namespace verdanis {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "shell/text_colours.hpp"
+#include "screen_base/text_colours.hpp"
 
 namespace verdanis::root_functions {
 
