@@ -25,7 +25,9 @@ done
 scripts/install-web-deps.sh build
 
 # Debian's emscripten runs its optimizer on the machine's node, which must find Debian's acorn.
-acorn=$(dpkg -L node-acorn | grep -m 1 '/acorn/package.json$')
+# (awk reads the whole list: a reader that stops early kills dpkg with SIGPIPE, which pipefail
+# turns into a silent failure of this script.)
+acorn=$(dpkg -L node-acorn | awk '/\/acorn\/package\.json$/ && !found { print; found = 1 }')
 export NODE_PATH="$(dirname "$(dirname "$acorn")")${NODE_PATH:+:$NODE_PATH}"
 
 objects=build/web-build

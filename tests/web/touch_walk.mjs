@@ -53,6 +53,9 @@ async function walkHeld(browser, url, orientation, viewport, shots, t) {
                 size[0] >= 0.8 * viewport.width,
             `${covers.join(', ')} over a ${size.join(' x ')} screen`);
   }
+  const sound = await page.evaluate(() => [window.verdanis.tonesEnded, window.verdanis.audio()]);
+  t.check(`${orientation}: the first tap unlocked the sound`,
+          sound[0] > 0 && ['running', 'resting'].includes(sound[1]), sound.join(', '));
   const errors = problems.concat(await page.evaluate(() => window.verdanis.errors));
   t.check(`${orientation}: no page error, console error or failed request`, !errors.length,
           errors.join('; '));

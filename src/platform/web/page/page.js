@@ -534,6 +534,14 @@
     if (startWanted && status.phase === 'running') nudgeAudio();
     wantStart();
   });
+  // A touch activates the page only when the finger lifts: the sound a tap started is asked
+  // for again then (once the first screen is up, as after a key).
+  window.addEventListener('pointerup', (event) => {
+    if (event.pointerType !== 'mouse' && status.firstFrameAt !== null &&
+        status.phase === 'running') {
+      nudgeAudio();
+    }
+  });
   window.addEventListener('resize', fit);
   document.addEventListener('fullscreenchange', fit);
   window.addEventListener('error', (event) => fail(event.message));

@@ -31,7 +31,10 @@ async function dropOtherBuilds() {
   await self.clients.claim();
 }
 
-async function answer(request) {
+// The network's answer, kept on the side (the page does not wait for the keeping); the
+// cache's when the network fails.
+async function answer(event) {
+  const request = event.request;
   const cache = await caches.open(kCache);
   let response;
   try {
@@ -41,8 +44,8 @@ async function answer(request) {
     return kept || Response.error();
   }
   // A file the server no longer has is no longer kept either.
-  if (response.ok) await cache.put(request, response.clone());
-  else if (response.status === 404) await cache.delete(request, {ignoreSearch: true});
+  if (response.ok) event.waitUntil(cache.put(request, response.clone()));
+  else if (response.status === 404) event.waitUntil(cache.delete(request, {ignoreSearch: true}));
   return response;
 }
 
@@ -57,5 +60,5 @@ self.addEventListener('activate', (event) => {
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
-  event.respondWith(answer(request));
+  event.respondWith(answer(event));
 });
