@@ -53,6 +53,14 @@ const usbKey = mkdtempSync(join(tmpdir(), 'verdanis-usb-'));
 copyFileSync(join(site, 'verdanis.html'), join(usbKey, 'verdanis.html'));
 const fileUrl = pathToFileURL(join(usbKey, 'verdanis.html')).href;
 let browser = await chromium.launch(launchOptions(browserPath));
+let cdp = null;  // the running browser's own session, for its processes' CPU times
+
+// A browser started anew, as a user's that has never shown the page.
+async function newBrowser() {
+  await browser.close();
+  browser = await chromium.launch(launchOptions(browserPath));
+  cdp = await browser.newBrowserCDPSession();
+}
 
 async function firstScreen(page, url) {
   await page.goto(url, {waitUntil: 'domcontentloaded'});
@@ -68,8 +76,7 @@ async function firstScreens(what, url) {
   // audio clock, made in the start key's press.
   const firstVisits = [];
   for (let i = 0; i < 5; i++) {
-    await browser.close();
-    browser = await chromium.launch(launchOptions(browserPath));
+    await newBrowser();
     await (await browser.newPage()).goto('about:blank');
     firstVisits.push(await firstScreen(await (await browser.newContext()).newPage(), url));
   }
@@ -101,9 +108,7 @@ if (baselineUrl) await firstScreens('served page of the baseline', baselineUrl);
 
 // The CPU figures in a browser of their own, so that its renderers are the page's: tabs that
 // were open before leave work behind them in theirs.
-await browser.close();
-browser = await chromium.launch(launchOptions(browserPath));
-const cdp = await browser.newBrowserCDPSession();
+await newBrowser();
 async function cpuSeconds() {
   const {processInfo} = await cdp.send('SystemInfo.getProcessInfo');
   const all = processInfo.reduce((sum, p) => sum + p.cpuTime, 0);
@@ -176,8 +181,7 @@ async function waitingScreens(what, at) {
 await waitingScreens('this build', url);
 if (baselineUrl) {
   // A browser of its own again, so that this build's tab leaves nothing in the baseline's.
-  await browser.close();
-  browser = await chromium.launch(launchOptions(browserPath));
+  await newBrowser();
   await waitingScreens('baseline', baselineUrl);
 }
 

@@ -25,6 +25,13 @@ export async function filePageWalk(browser, work, firstSteps, t) {
           await page.textContent('#notice'));
   t.check('verdanis.html hands the program the eighteen pictures it carries',
           await page.evaluate(() => window.verdanis.filesFound) === 18);
+  const tab = await page.evaluate(() => new Promise((done) => {
+    const image = new Image();
+    image.onload = () => done(`${image.naturalWidth}x${image.naturalHeight}`);
+    image.onerror = () => done('none');
+    image.src = document.querySelector('link[rel=icon]').href;
+  }));
+  t.check('verdanis.html carries its tab icon', tab === '32x32', tab);
   await page.keyboard.press('Enter');
   for (const step of shots) await t.pressAndCompare(page, step);
   t.check('verdanis.html asks for no file beside it', !asked.length, asked.join(' '));

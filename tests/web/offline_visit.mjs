@@ -24,6 +24,23 @@ export async function offlineVisit(browser, work, firstSteps, t) {
     });
     t.check('the served page keeps itself in a cache named after its build', kept);
 
+    const install = await page.evaluate(async () => {
+      const size = (src) => new Promise((done) => {
+        const image = new Image();
+        image.onload = () => done(`${image.naturalWidth}x${image.naturalHeight}`);
+        image.onerror = () => done('none');
+        image.src = src;
+      });
+      const manifest = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
+      const icons = await Promise.all(manifest.icons.map(async (i) => [i.sizes, await size(i.src)]));
+      return {display: manifest.display, icons,
+              tab: await size(document.querySelector('link[rel=icon]').href)};
+    });
+    t.check('the page can be installed: a standalone manifest whose icons are the sizes it says, ' +
+            'and a tab icon', install.display === 'standalone' && install.icons.length >= 2 &&
+                install.icons.every(([said, real]) => said === real) && install.tab === '32x32',
+            JSON.stringify(install));
+
     await page.context().setOffline(true);
     const started = await page.reload().then(() => waitReady(page), (e) => e.message);
     t.check('with the network off the page starts again', started === true,

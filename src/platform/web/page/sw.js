@@ -24,7 +24,10 @@ async function keepAll() {
     cache.add('data/' + encodeURIComponent(name)).catch(() => {})));
 }
 
-async function dropOtherBuilds() {
+// Takes over from the build before: the page's own request goes to the network while this
+// worker starts (navigation preload), and the other builds' caches are dropped.
+async function takeOver() {
+  if (self.registration.navigationPreload) await self.registration.navigationPreload.enable();
   const names = await caches.keys();
   await Promise.all(names.filter((n) => n.startsWith('verdanis-') && n !== kCache)
       .map((n) => caches.delete(n)));
@@ -38,7 +41,7 @@ async function answer(event) {
   const cache = await caches.open(kCache);
   let response;
   try {
-    response = await fetch(request);
+    response = (request.mode === 'navigate' && await event.preloadResponse) || await fetch(request);
   } catch (e) {
     const kept = await cache.match(request, {ignoreSearch: true});
     return kept || Response.error();
@@ -54,7 +57,7 @@ self.addEventListener('install', (event) => {
 });
 
 self.addEventListener('activate', (event) => {
-  event.waitUntil(dropOtherBuilds());
+  event.waitUntil(takeOver());
 });
 
 self.addEventListener('fetch', (event) => {
