@@ -2,8 +2,7 @@
 // starts with the network off once it has been visited. While the network is there, every
 // file comes from the server (a picture added to data/, a new build: the page gets it) and the
 // copy kept is brought up to date; without it, the copy kept answers. Each build has its own
-// cache (its version below); the caches of other builds are
-// dropped once this one has taken over.
+// cache (its version below); the caches of other builds are dropped once this one takes over.
 'use strict';
 
 // The build's version and its files (the page, the program, the icons), written into this
