@@ -55,9 +55,9 @@ void move_highlight(Program& p, int delta) {
 void show_keyword_highlights(Program& p) {
   Console& c = p.console;
   set_text_colours(c, p.menu_choice == 2 ? kKeywordOn : kPanel);
-  write(c, kHypogeeWord.row, kHypogeeColumn, kHypogeeWord.text);
+  c.write_at(kHypogeeWord, false);
   set_text_colours(c, p.menu_choice == 1 ? kKeywordOn : kPanel);
-  write(c, kEpigeeWord.row, kEpigeeColumn, kEpigeeWord.text);
+  c.write_at(kEpigeeWord, false);
   set_text_colours(c, kBox);
 }
 
@@ -104,20 +104,12 @@ void run_main_menu_hub(Program& p) {
 
 void draw_intro_panel(Program& p) {
   Console& c = p.console;
-  const std::string blank(kPanelWidth, ' ');
-  for (int row = kPanelTop; row <= kPanelBottom; ++row) {
-    set_text_colours(c, kPanel);
-    write(c, row, kPanelColumn, blank);
-    if (row != kPanelTop) {
-      set_text_colours(c, kShadow);
-      write(c, row, kPanelColumn + kPanelWidth, "\xdb");
-    }
-  }
-  write(c, kPanelBottom + 1, kPanelColumn + 1, std::string(kPanelWidth, '\xdf'));
+  fill_text_panel(c, kIntroPanel, kPanel);
+  drop_text_panel_shadow(c, kIntroPanel, kShadow);
   set_text_colours(c, kPanel);
-  write(c, kPanelTitle.row, kPanelTitleColumn, kPanelTitle.text);
-  for (const PanelLine& line : kPanelText)
-    write(c, line.row, kPanelTextColumn, line.text);
+  c.write_at(kPanelTitle, false);
+  for (const PlacedText& line : kPanelText)
+    c.write_at(line, false);
 }
 
 void run_main_menu_keys(Program& p) {
@@ -155,27 +147,22 @@ void show_main_menu(Program& p) {
   p.glossary_origin = 0;
   draw_intro_panel(p);
 
-  p.menu_col = kBoxColumn;
+  p.menu_col = kMenuBox.left;
   for (size_t i = 0; i < kItems.size(); ++i)
     p.menu_items[i] = std::string(kItems[i]);
   p.menu_count = static_cast<int>(kItems.size());
   p.menu_choice = 1;
   p.menu_row_base = kMenuRowBase;
 
-  set_text_colours(c, kBox);
-  for (int row = kBoxTop; row <= kBoxBottom; ++row)
-    write(c, row, kBoxColumn, std::string(kBoxWidth, ' '));
+  fill_text_panel(c, kMenuBox, kBox);
   set_text_colours(c, kHighlight);
   write(c, item_row(p, 1), p.menu_col, p.menu_items[0]);
   set_text_colours(c, kBox);
   for (int i = 2; i <= p.menu_count; ++i)
     write(c, item_row(p, i), p.menu_col, p.menu_items[i - 1]);
   set_text_colours(c, kTitle);
-  write(c, kMenuTitle.row, kMenuTitleColumn, kMenuTitle.text);
-  set_text_colours(c, kShadow);
-  write(c, kBoxBottom + 1, kBoxColumn + 1, std::string(kBoxWidth, '\xdf'));
-  for (int row = kBoxBottom; row >= kBoxTop + 1; --row)
-    write(c, row, kBoxColumn + kBoxWidth, "\xdb");
+  c.write_at(kMenuTitle, false);
+  drop_text_panel_shadow(c, kMenuBox, kShadow);
 
   run_main_menu_keys(p);
   if (p.menu_key == kEscKey) confirm_quit(p);

@@ -4,7 +4,9 @@
 #include <array>
 #include <string_view>
 
+#include "console/placed_text.hpp"
 #include "screen_base/text_colours.hpp"
+#include "screen_base/text_panel.hpp"
 
 namespace verdanis::main_menu {
 
@@ -30,48 +32,40 @@ inline constexpr std::array<std::string_view, 4> kItems = {
     " GERMINATION  EPIGEE ", " GERMINATION HYPOGEE ", " LES RACINES ....... ",
     " QUITTER -Retour DOS "};
 
-inline constexpr int kPanelTop = 4, kPanelBottom = 21, kPanelColumn = 35, kPanelWidth = 43;
-inline constexpr int kBoxTop = 10, kBoxBottom = 20, kBoxColumn = 9, kBoxWidth = 21;
+inline constexpr CellRect kIntroPanel{4, 35, 21, 77};
+inline constexpr CellRect kMenuBox{10, 9, 20, 29};
 inline constexpr int kMenuRowBase = 11;  // item i is on row kMenuRowBase + 2 + i
 
-struct PanelLine {
-  int row;
-  std::string_view text;
-};
-inline constexpr PanelLine kMenuTitle{11, "Menu"};
-inline constexpr int kMenuTitleColumn = 18;
-inline constexpr PanelLine kPanelTitle{5, "LA GERMINATION DES PLANTES"};
-inline constexpr int kPanelTitleColumn = 43;
+inline constexpr PlacedText kMenuTitle{11, 18, "Menu"};
+inline constexpr PlacedText kPanelTitle{5, 43, "LA GERMINATION DES PLANTES"};
 inline constexpr int kPanelTextColumn = 37;
-inline constexpr std::array<PanelLine, 13> kPanelText = {{
-    {8,
+inline constexpr std::array<PlacedText, 13> kPanelText = {{
+    {8, kPanelTextColumn,
      "Quelques temps apr\x8as avoir \x82t\x82 plant\x82"
      "e,"},
-    {9, "si les  conditions  sont favorables, la"},
-    {10,
+    {9, kPanelTextColumn, "si les  conditions  sont favorables, la"},
+    {10, kPanelTextColumn,
      "graine \x82"
      "clate et la radicule  apparait."},
-    {11, "Celle-ci  s'enfoncera  dans  le  sol et"},
-    {12, "deviendra la racine principale."},
-    {13,
+    {11, kPanelTextColumn, "Celle-ci  s'enfoncera  dans  le  sol et"},
+    {12, kPanelTextColumn, "deviendra la racine principale."},
+    {13, kPanelTextColumn,
      "La  tigelle  se  d\x82velopp"
      "era et bient\x93t"},
-    {14, "les premi\x8ares feuilles apparaitront."},
-    {15,
+    {14, kPanelTextColumn, "les premi\x8ares feuilles apparaitront."},
+    {15, kPanelTextColumn,
      "  Si les cotyl\x82"
      "dons sont soulev\x82s  hors"},
-    {16, "du  sol  lors  de  la naissance  de  la"},
-    {17, "plante, on parlera alors de germination"},
-    {18, "EPIGEE ."},
-    {19, "  Si ceux-ci  restent  en place dans le"},
-    {20, "sol, on parlera de germination HYPOGEE. "},
+    {16, kPanelTextColumn, "du  sol  lors  de  la naissance  de  la"},
+    {17, kPanelTextColumn, "plante, on parlera alors de germination"},
+    {18, kPanelTextColumn, "EPIGEE ."},
+    {19, kPanelTextColumn, "  Si ceux-ci  restent  en place dans le"},
+    {20, kPanelTextColumn, "sol, on parlera de germination HYPOGEE. "},
 }};
 
 // The words that light up with the highlighted item.
-inline constexpr PanelLine kEpigeeWord{18, " EPIGEE "};
-inline constexpr int kEpigeeColumn = 36;
-inline constexpr PanelLine kHypogeeWord{20, " HYPOGEE."};
-inline constexpr int kHypogeeColumn = 67;
+inline constexpr PlacedText kEpigeeWord{18, 36, " EPIGEE "};
+inline constexpr PlacedText kHypogeeWord{20, 67, " HYPOGEE."};
 
 // The help ticker: the instruction sentence (ends at 107), 23 spaces, the 47-character notice
 // (131-177) and the series line (178-230).
@@ -83,7 +77,7 @@ inline constexpr int kTickerGreenFromStep = 106;
 inline constexpr int kTickerGap = 23;  // spaces between the instruction and the notice
 inline constexpr std::string_view kTickerNotice = "VERDANIS  Version 1.00  (c) Les auteurs  2026  ";
 inline constexpr std::string_view kTickerInstruction =
-    "Utilisez les touches fl\x82"
+    "Utilisez les touches fl\x8a"
     "ch\x82"
     "es \x12 pour s\x82lectionner votre choix. "
     "Pressez la touche [ENTREE] pour l'ex\x82"

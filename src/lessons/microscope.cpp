@@ -54,7 +54,7 @@ void show_view(Program& p, const View& view) {
   }
 
   open_panel(c);
-  write_labels(c, std::span<const Label>(&microscope::kHeading, 1));
+  write_labels(c, std::span<const PlacedText>(&microscope::kHeading, 1));
   write_labels(c, view.caption);
   write_labels(c, view.parts);
   c.reset_viewport();

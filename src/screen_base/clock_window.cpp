@@ -3,6 +3,7 @@
 #include <string>
 
 #include "screen_base/clock_window_data.hpp"
+#include "screen_base/screen_helpers.hpp"
 
 namespace verdanis {
 
@@ -35,11 +36,10 @@ void draw_marks(Console& c) {
 
 // The white window with its black frame, date and marks; kept in clock_face_buffer.
 void draw_face(Console& c, ImageBuffer& face) {
-  c.grab_block(kLeft, kTop, kRight, kBottom, face);
-  c.put_block(kLeft, kTop, face, PutAction::InvertedCopy);
+  invert_area(c, kWindow, face);
   draw_marks(c);
-  c.grab_block(kLeft, kTop, kRight, kBottom, face);
-  c.put_block(kLeft, kTop, face, PutAction::Copy);
+  c.grab_block(kWindow, face);
+  put_at(c, kWindow, face, PutAction::Copy);
 }
 
 // The three hands, as turn angles (counter-clockwise degrees, 0 up), and the time they show.
@@ -95,30 +95,31 @@ class Hands {
 void open_clock_window(Program& p) {
   Console& c = p.console;
   ImageBuffers& buffers = *p.buffers;
-  c.grab_block(kLeft, kTop, kRight, kBottom, buffers.clock_under_buffer);
-  c.set_viewport(kLeft, kTop, kRight, kBottom, 0);
+  c.grab_block(kWindow, buffers.clock_under_buffer);
+  c.set_viewport(kWindow, 0);
   c.reset_viewport();
   const std::string date = date_line(c.date_text());
-  for (const Frame& f : kDateFrames)
-    c.draw_line(f.x1, f.y1, f.x2, f.y2, kDateFrameColour, LineKind::Box);
+  for (const PixelRect& f : kDateFrames)
+    c.draw_box(f, kDateFrameColour);
   c.write_at(kDateRow, kDateColumn, date);
   if (p.clock_face_ready == 0) {
     draw_face(c, buffers.clock_face_buffer);
     p.clock_face_ready = 1;
   } else {
     // The face of the first opening, its date included.
-    c.put_block(kLeft, kTop, buffers.clock_face_buffer, PutAction::Copy);
+    put_at(c, kWindow, buffers.clock_face_buffer, PutAction::Copy);
   }
 
   Hands hands(c);
   int16_t tick = 0;
   for (;;) {
     hands.show(c.time_text());
+    const Console::WaitingLoop waiting = c.expect_seconds_change(std::stoi(hands.seconds()));
     for (;;) {
       if (!c.poll_key().empty()) {
         c.plot(kCentreX, kCentreY, 0);
         c.run_figure(kClosing);
-        c.put_block(kLeft, kTop, buffers.clock_under_buffer, PutAction::Copy);
+        put_at(c, kWindow, buffers.clock_under_buffer, PutAction::Copy);
         return;
       }
       if (c.time_text().substr(6, 2) != hands.seconds()) break;

@@ -4,16 +4,15 @@
 #include <array>
 #include <string_view>
 
+#include "console/pixel_rect.hpp"
+
 namespace verdanis::clock_window {
 
 // The window in the top right corner of the graphics screen.
-inline constexpr int kLeft = 504, kTop = 7, kRight = 639, kBottom = 91;
+inline constexpr PixelRect kWindow{504, 7, 639, 91};
 
 // The date line in its double frame: day, month, four-digit year.
-struct Frame {
-  int x1, y1, x2, y2;
-};
-inline constexpr std::array<Frame, 2> kDateFrames = {{{505, 77, 638, 90}, {506, 77, 637, 90}}};
+inline constexpr std::array<PixelRect, 2> kDateFrames = {{{505, 77, 638, 90}, {506, 77, 637, 90}}};
 inline constexpr int kDateFrameColour = 3;  // drawn white
 inline constexpr int kDateRow = 11, kDateColumn = 67;
 

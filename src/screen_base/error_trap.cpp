@@ -43,7 +43,7 @@ void handle_run_time_error(Program& p, int number) {
   Console& c = p.console;
   play_chirp(c);
   c.set_mode(GraphicsMode);
-  c.draw_line(kLeft, kTop, kRight, kBottom, 1, LineKind::FilledBox);
+  c.draw_box(kBox, 1, LineKind::FilledBox);
   if (number == kFileListNumber) {
     for (size_t i = 0; i < kFileList.size(); ++i)
       write_over_picture(c, kFileList[i], kFileListRow + static_cast<int>(i), kFileListColumn);

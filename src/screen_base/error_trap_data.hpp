@@ -5,11 +5,12 @@
 #include <string_view>
 
 #include "console/errors.hpp"
+#include "console/pixel_rect.hpp"
 
 namespace verdanis::error_box {
 
 // The white box in the middle of the graphics screen.
-inline constexpr int kLeft = 160, kTop = 32, kRight = 472, kBottom = 104;
+inline constexpr PixelRect kBox{160, 32, 472, 104};
 
 // A missing file shows the list of the files the program needs, one line a row from row 6.
 inline constexpr int kFileListNumber = kFileNotFound;

@@ -16,16 +16,15 @@ void play_click(Console& c) {
 void short_pause(Console& c, int code) {
   static constexpr float kLengths[] = {0.1f, 0.2f, 0.3f};
   const float start = c.clock_seconds();
-  // Any other code is no pause at all; reading the clock again in the same tick would wait
-  // for the next one.
-  if (code < 0 || code > 2) return;
+  if (code < 0 || code > 2) return;  // any other code is no pause at all
   const float until = start + kLengths[code];
-  const Console::ClockWait wait = c.expect_clock(start, until);
+  const Console::WaitingLoop waiting = c.expect_clock(start, until);
   while (!clock_reached(c, start, until))
     c.service_key_traps();
 }
 
 KeyText wait_for_key_press(Console& c) {
+  const Console::WaitingLoop waiting = c.expect_key();
   for (;;) {
     KeyText key = c.poll_key();
     if (!key.empty()) return key;
@@ -40,6 +39,25 @@ void scroll_screen_blank(Console& c) {
   const std::string blank(80, ' ');
   for (int i = 0; i < 25; ++i)
     c.write_text(blank, true);
+}
+
+void put_at(Console& c, const PixelRect& area, const ImageBuffer& buffer, PutAction action) {
+  c.put_block(area.x1, area.y1, buffer, action);
+}
+
+void invert_area(Console& c, const PixelRect& area, ImageBuffer& buffer) {
+  c.grab_block(area, buffer);
+  put_at(c, area, buffer, PutAction::InvertedCopy);
+}
+
+void clear_into_viewport(Console& c, const PixelRect& area) {
+  c.set_viewport(area);
+  c.clear_screen();
+}
+
+void clear_area(Console& c, const PixelRect& area) {
+  clear_into_viewport(c, area);
+  c.reset_viewport();
 }
 
 }  // namespace verdanis
