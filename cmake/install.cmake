@@ -15,26 +15,35 @@ install(FILES ${PICTURE_FILES} DESTINATION ${VERDANIS_DATA_DIR})
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The icon is the V of the title picture, cut from the picture at the screen's proportions
-# (x, y, width and height below) and drawn at the usual sizes of the hicolor theme. A new
-# title picture may need a new cut.
+# (x, y, width and height below) and drawn at the usual sizes of the hicolor theme, and at the
+# sizes a browser page asks of its tab icon and its manifest (the target verdanis_web_icons,
+# built by scripts/build-web.sh). A new title picture may need a new cut.
 if(TARGET des)
-  set(ICON_SIZES 16 22 24 32 48 64 128 256)
-  set(ICON_DIR ${CMAKE_BINARY_DIR}/icons)
-  set(ICON_FILES)
-  foreach(size ${ICON_SIZES})
-    list(APPEND ICON_FILES ${ICON_DIR}/verdanis-${size}.png)
-  endforeach()
+  set(ICON_CUT 30 44 83 132)
   add_executable(make_icon tools/icon/make_icon.cpp)
   target_link_libraries(make_icon PRIVATE verdanis_host)
-  add_custom_command(
-    OUTPUT ${ICON_FILES}
-    BYPRODUCTS ${ICON_DIR}/title.png
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${ICON_DIR}
-    COMMAND des decode ${CMAKE_SOURCE_DIR}/data/VERDANIS.DES ${ICON_DIR}/title.png --aspect
-    COMMAND make_icon ${ICON_DIR}/title.png 30 44 83 132 ${ICON_DIR} ${ICON_SIZES}
-    DEPENDS des make_icon ${CMAKE_SOURCE_DIR}/data/VERDANIS.DES
-    COMMENT "Drawing the desktop icon from the title picture")
-  add_custom_target(verdanis_icon ALL DEPENDS ${ICON_FILES})
+
+  # Draws the icon into DIR at each of the SIZES, as the target TARGET (part of ALL or not).
+  function(draw_icons target all dir)
+    set(files)
+    foreach(size ${ARGN})
+      list(APPEND files ${dir}/verdanis-${size}.png)
+    endforeach()
+    add_custom_command(
+      OUTPUT ${files}
+      BYPRODUCTS ${dir}/title.png
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+      COMMAND des decode ${CMAKE_SOURCE_DIR}/data/VERDANIS.DES ${dir}/title.png --aspect
+      COMMAND make_icon ${dir}/title.png ${ICON_CUT} ${dir} ${ARGN}
+      DEPENDS des make_icon ${CMAKE_SOURCE_DIR}/data/VERDANIS.DES
+      COMMENT "Drawing the icon from the title picture into ${dir}")
+    add_custom_target(${target} ${all} DEPENDS ${files})
+  endfunction()
+
+  set(ICON_SIZES 16 22 24 32 48 64 128 256)
+  set(ICON_DIR ${CMAKE_BINARY_DIR}/icons)
+  draw_icons(verdanis_icon ALL ${ICON_DIR} ${ICON_SIZES})
+  draw_icons(verdanis_web_icons "" ${CMAKE_BINARY_DIR}/web-icons 32 180 192 512)
   foreach(size ${ICON_SIZES})
     install(FILES ${ICON_DIR}/verdanis-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
