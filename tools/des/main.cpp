@@ -47,7 +47,9 @@ void print_help() {
                 "       takes yours away: the program shows the installed picture again.\n"
                 "  The program reads your folder when it is not given --data and the current\n"
                 "  folder holds none of its pictures ($XDG_DATA_HOME/verdanis when that is\n"
-                "  set).\n"
+                "  set). For the browser version, build it again with the folder of your\n"
+                "  pictures: scripts/build-web.sh --data FOLDER (verdanis.html then carries\n"
+                "  them).\n"
                 "\n"),
              stdout);
   std::fputs(tr("Your own pictures:\n"

@@ -104,7 +104,7 @@ WindowPlatform::WindowPlatform(std::unique_ptr<SdlSession> session,
     : memory_(std::move(memory)),
       session_(std::move(session)),
       display_(std::move(display)),
-      audio_(std::make_unique<AudioOutput>(options.mute)),
+      audio_(std::make_unique<AudioOutput>(options.mute, options.sound_rest_us)),
       data_dirs_(options.data_dirs),
       wake_event_(SDL_RegisterEvents(1)) {
   for (const Uint32 type : kIgnoredEvents)
