@@ -11,7 +11,7 @@
 #include <string>
 
 #include "commands.hpp"
-#include "shell/picture_catalogue.hpp"
+#include "screen_base/picture_catalogue.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@ picture files, its figure and tune strings, the golden walks' scripts, and small
 import os, re, struct, sys, zlib
 
 src, out = sys.argv[1], sys.argv[2]
-catalogue_cpp = open(os.path.join(src, 'src/shell/picture_catalogue.cpp')).read()
+catalogue_cpp = open(os.path.join(src, 'src/screen_base/picture_catalogue.cpp')).read()
 # The catalogue's order is the fuzz targets' order: the first byte of an input chooses a file.
 names = list(dict.fromkeys(re.findall(r'"([A-Za-z0-9]+\.(?:DES|des))"', catalogue_cpp)))
 assert len(names) == 18, names
@@ -43,7 +43,7 @@ for i, p in enumerate(pictures):
 # variables (14 bytes of numbers, then the string variable up to 0x02).
 numbers = struct.pack('<hfd', 45, 2.5, 90.0)
 sources = ''
-for folder in ('src/shell', 'src/lessons', 'src/roots', 'src/glossary'):
+for folder in ('src/hub', 'src/screen_base', 'src/lessons', 'src/roots', 'src/glossary'):
     for root, _, files in os.walk(os.path.join(src, folder)):
         for f in files:
             if f.endswith(('.cpp', '.hpp')):
@@ -53,7 +53,7 @@ for i, f in enumerate(figures):
     put('figure', f'{i:03}', numbers + b'\x02' + f.encode())
 put('figure', 'cursor', numbers + b'\x02' + b'C=\x01\x00C0R8D7L8U7BF2R4D3L4U3 BF1P0,1')
 put('figure', 'turn', numbers + b'\x02' + b'TA=\x01\x02BU20NR10TA=\x01\x03R5')
-tune = re.search(r'title_tune = "([^"]*)"', open(os.path.join(src, 'src/shell/program.hpp')).read())
+tune = re.search(r'title_tune = "([^"]*)"', open(os.path.join(src, 'src/screen_base/program.hpp')).read())
 put('tune', 'title', numbers + tune.group(1).encode() + b'\x02' + b'O2X\x01\x01')
 put('tune', 'plain', numbers + b'\x02' + tune.group(1).encode())
 put('tune', 'numbers', numbers + b'\x02' + b'T=\x01\x00L=\x01\x02O3N=\x01\x03MSC#D-E.F..P4')

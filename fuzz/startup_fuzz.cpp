@@ -14,7 +14,7 @@
 #include "platform/headless/headless_platform.hpp"
 #include "platform/headless/script.hpp"
 #include "platform/headless/script_schedule.hpp"
-#include "shell/picture_catalogue.hpp"
+#include "screen_base/picture_catalogue.hpp"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Builds VERDANIS and runs every test twice: in a normal build with warnings as errors, and in a
 # build under AddressSanitizer and UndefinedBehaviorSanitizer; between them, the browser test,
-# the window's tests under ThreadSanitizer (its sound thread) and each fuzz target for ten
-# seconds.
+# the Debian package's (built, checked, installed and purged again when run as root), the
+# window's tests under ThreadSanitizer (its sound thread) and each fuzz target for ten seconds.
 # Installs what is missing first (emscripten, chromium and playwright-core included).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 run() {  # run NAME CMAKE-ARGS...
   local dir="build/$1"; shift
@@ -21,6 +21,11 @@ run check -DCMAKE_BUILD_TYPE=Release
 # The browser version: the same program compiled with emscripten, its page driven in headless
 # Chromium and compared screen by screen with the headless runner.
 scripts/test-web.sh build/check/verdanis
+# The Debian package: lintian, its files against the install tree, its entries and its version;
+# then, as root, apt-get install and purge on this machine.
+JOBS=$jobs scripts/package-deb.sh
+tests/package/check-deb.sh
+tests/package/install-purge.sh
 
 # The window and its sound card share the sound queue with the audio callback's thread.
 echo "=== build/thread"

@@ -23,7 +23,10 @@ class WindowDisplay {
  public:
   // SDL's video subsystem must be initialised. Returns nullptr with `error` filled when no
   // window can be opened.
-  static std::unique_ptr<WindowDisplay> open(int scale, bool fullscreen, std::string& error);
+  // A window of 320·scale × 240·scale, else of `size` when it is known (brought inside the
+  // desktop), else fitted to the desktop.
+  static std::unique_ptr<WindowDisplay> open(int scale, WindowSize size, bool fullscreen,
+                                             const std::string& title, std::string& error);
   ~WindowDisplay();
   WindowDisplay(const WindowDisplay&) = delete;
   WindowDisplay& operator=(const WindowDisplay&) = delete;
@@ -52,11 +55,16 @@ class WindowDisplay {
   void handle_window_event(const SDL_WindowEvent& event);
   // Asks for the other of window and full screen. Switching costs the display server a round
   // trip or more, so a burst of requests is settled at most once a refresh, to what the last
-  // one asked: a thousand F11 presses queued cost one switch, or none.
+  // one asked: a thousand F11 presses queued cost one switch, or none. Returns true when the
+  // switch it made went into full screen.
   void request_fullscreen_toggle() { fullscreen_wanted_ = !fullscreen_wanted_; }
-  void switch_fullscreen_if_due(int64_t now_us);
+  bool switch_fullscreen_if_due(int64_t now_us);
   // When a requested switch is due (steady clock, µs); the far future when none waits.
   int64_t fullscreen_switch_due_us() const;
+  // Full screen as last asked for (it is shown within a refresh).
+  bool fullscreen() const { return fullscreen_wanted_; }
+  // The window's size out of full screen (in full screen, the size it had before).
+  WindowSize windowed_size() const;
   int64_t refresh_us() const { return refresh_us_; }
   SDL_Window* window() const { return window_; }
   const DisplayLayout& layout() const { return layout_; }
@@ -90,6 +98,7 @@ class WindowDisplay {
   bool fullscreen_wanted_ = false;
   bool fullscreen_shown_ = false;
   int64_t last_switch_us_ = std::numeric_limits<int64_t>::min() / 2;
+  WindowSize windowed_size_;
 };
 
 }  // namespace verdanis::platform
