@@ -152,8 +152,10 @@ class Monkey {
       continue_probe(frame);
       return;
     }
+    // After an F10 of the stream a clock window may be open, waiting for any key: a probe's
+    // F10 would then open it again as soon as the probe's key closed it.
     if (std::uniform_int_distribution<int>(0, 39)(random_) == 0 &&
-        frame.mode == platform::DisplayMode::Graphics) {
+        frame.mode == platform::DisplayMode::Graphics && last_key_.key != Key::F10) {
       before_ = frame.pixels;
       probe_ = Probe::StillFor;
       next_step_in(1000);
