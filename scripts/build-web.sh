@@ -9,7 +9,8 @@ scripts/install-web-deps.sh build
 
 # Debian's emscripten runs its optimizer on the machine's node, which must find Debian's acorn.
 acorn=$(dpkg -L node-acorn | grep -m 1 '/acorn/package.json$')
-export NODE_PATH="$(dirname "$(dirname "$acorn")")${NODE_PATH:+:$NODE_PATH}"
+NODE_PATH="$(dirname "$(dirname "$acorn")")${NODE_PATH:+:$NODE_PATH}"
+export NODE_PATH
 
 objects=build/web-build
 out=build/web
@@ -20,6 +21,8 @@ rm -rf "$out"
 mkdir -p "$out/data"
 cp src/platform/web/page/page.js src/platform/web/page/page.css "$objects/verdanis.js" "$objects/verdanis.wasm" "$out/"
 find data -maxdepth 1 -type f ! -name index.txt -exec cp {} "$out/data/" \;
+# The list leaves itself out, so writing it while the folder is read is safe.
+# shellcheck disable=SC2094
 (cd "$out/data" && find . -maxdepth 1 -type f ! -name index.txt -printf '%f\n' | LC_ALL=C sort > index.txt)
 # The browser fetches the pictures together with the program, before page.js has read the list;
 # page.js fetches them again by the list and gets these answers.

@@ -27,7 +27,9 @@ int64_t hundredths_of_day(int64_t tick) {
 // What clock_seconds reads during a tick of the day.
 float clock_reading(int64_t tick) {
   const int64_t h = hundredths_of_day(tick);
-  return static_cast<float>(h / 100) + static_cast<float>(h % 100) / 100.0f;
+  // Whole seconds, then the hundredths: the reading steps in hundredths as the PC's did.
+  return static_cast<float>(h / 100) +  // NOLINT(bugprone-integer-division)
+         static_cast<float>(h % 100) / 100.0f;
 }
 
 // From `ms` of the day to the first millisecond of `tick`, counted from that day's midnight
@@ -128,7 +130,8 @@ uint64_t Console::idle_signature() {
     h *= 1099511628211ULL;
   };
   mix(screen_.frame.revision);
-  mix(static_cast<uint64_t>(screen_.cursor_row * 100 + screen_.cursor_column));
+  mix(static_cast<uint64_t>(screen_.cursor_row) * 100 +
+      static_cast<uint64_t>(screen_.cursor_column));
   mix(screen_.attribute);
   mix(keyboard_.queue.size());
   mix(keyboard_.key_downs);
