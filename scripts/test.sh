@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the sources' layout and scripts, then builds VERDANIS and runs every test twice: in a
 # normal build (g++, warnings as errors), and in a clang build under AddressSanitizer and
-# UndefinedBehaviorSanitizer; between them, the browser test, while clang-tidy reads the sources.
+# UndefinedBehaviorSanitizer; between them, the browser test and the Debian package's (built,
+# checked, installed and purged again when run as root), while clang-tidy reads the sources.
 # Installs what is missing first (emscripten, chromium and playwright-core included).
 # JOBS sets how many compilers and tests run at once (default: one a processor).
 set -euo pipefail
@@ -23,14 +24,19 @@ scripts/check-style.sh
 
 run check -DCMAKE_BUILD_TYPE=Release
 
-# clang-tidy on the compile commands of that build, in the background: the browser test spends
-# most of its time waiting on the page.
+# clang-tidy on the compile commands of that build, in the background: the browser test and the
+# package's spend most of their time waiting on a browser, lintian and apt.
 scripts/tidy.sh build/check > build/check/tidy.log 2>&1 &
 tidy=$!
 
 # The browser version: the same program compiled with emscripten, its page driven in headless
 # Chromium and compared screen by screen with the headless runner.
 scripts/test-web.sh build/check/verdanis
+# The Debian package: lintian, its files against the install tree, its entries and its version;
+# then, as root, apt-get install and purge on this machine.
+scripts/package-deb.sh
+tests/package/check-deb.sh
+tests/package/install-purge.sh
 
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$PWD/tests/leaks.supp CC=clang CXX=clang++ \

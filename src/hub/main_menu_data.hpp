@@ -77,7 +77,7 @@ inline constexpr int kTickerGreenFromStep = 106;
 inline constexpr int kTickerGap = 23;  // spaces between the instruction and the notice
 inline constexpr std::string_view kTickerNotice = "VERDANIS  Version 1.00  (c) Les auteurs  2026  ";
 inline constexpr std::string_view kTickerInstruction =
-    "Utilisez les touches fl\x82"
+    "Utilisez les touches fl\x8a"
     "ch\x82"
     "es \x12 pour s\x82lectionner votre choix. "
     "Pressez la touche [ENTREE] pour l'ex\x82"

@@ -18,6 +18,8 @@ void to_capitals(KeyText& key) {
 
 void confirm_quit(Program& p) {
   Console& c = p.console;
+  // Each turn draws the same question again: nothing changes until a key comes.
+  const Console::WaitingLoop waiting = c.expect_key();
   for (;;) {
     c.disarm_key_trap(TrapKey::F10);
     c.set_colour(15, 4);

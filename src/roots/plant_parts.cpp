@@ -30,7 +30,10 @@ void run_plant_parts_page(Program& p) {
   c.write_at(kTitle);
   draw_plant_parts(c);
   // Every other key, extended keys too, is read and dropped; F1 and F10 act through their traps.
-  while (!is_s_key(c.poll_key())) {
+  {
+    const Console::WaitingLoop waiting = c.expect_key();
+    while (!is_s_key(c.poll_key())) {
+    }
   }
   c.disarm_key_trap(TrapKey::F1);
   c.disarm_key_trap(TrapKey::F10);

@@ -114,6 +114,7 @@ void open_clock_window(Program& p) {
   int16_t tick = 0;
   for (;;) {
     hands.show(c.time_text());
+    const Console::WaitingLoop waiting = c.expect_seconds_change(std::stoi(hands.seconds()));
     for (;;) {
       if (!c.poll_key().empty()) {
         c.plot(kCentreX, kCentreY, 0);

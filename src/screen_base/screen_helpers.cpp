@@ -16,16 +16,15 @@ void play_click(Console& c) {
 void short_pause(Console& c, int code) {
   static constexpr float kLengths[] = {0.1f, 0.2f, 0.3f};
   const float start = c.clock_seconds();
-  // Any other code is no pause at all; reading the clock again in the same tick would wait
-  // for the next one.
-  if (code < 0 || code > 2) return;
+  if (code < 0 || code > 2) return;  // any other code is no pause at all
   const float until = start + kLengths[code];
-  const Console::ClockWait wait = c.expect_clock(start, until);
+  const Console::WaitingLoop waiting = c.expect_clock(start, until);
   while (!clock_reached(c, start, until))
     c.service_key_traps();
 }
 
 KeyText wait_for_key_press(Console& c) {
+  const Console::WaitingLoop waiting = c.expect_key();
   for (;;) {
     KeyText key = c.poll_key();
     if (!key.empty()) return key;

@@ -119,6 +119,11 @@ TEST_F(MainMenuTest, TickerFrames) {
       {19, " Utilisez les touches", 15},
       {20, "tilisez les touches f", 15},
       {21, "ilisez les touches fl", 15},
+      // The text's own spelling: "fl\x8ach\x82es", the grave accent first.
+      {25,
+       "ez les touches fl\x8a"
+       "ch\x82",
+       15},
       {49, "\x12 pour s\x82lectionner v", 15},
       // The step that shows position 106 first is the last white one.
       {124, left_in_window("n."), 15},

@@ -20,6 +20,16 @@ double first_time(const std::vector<std::string>& lines, const std::string& even
   return -1;
 }
 
+// The whole program on a platform of its own, started at a time of day on 31 December 1990.
+struct ProgramAt {
+  explicit ProgramAt(int64_t start_ms) : platform({1990, 12, 31, start_ms}) {
+    add_picture_files(platform);
+  }
+  platform::HeadlessPlatform platform;
+  Console console{platform};
+  Program program{console};
+};
+
 class OpeningTest : public ProgramTest {
  protected:
   OpeningTest() { add_picture_files(platform); }
@@ -42,10 +52,9 @@ TEST_F(OpeningTest, LastsAboutTenSecondsOrEndsAtTheTurnAfterAKeyThatTheTitleNeve
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    platform::HeadlessPlatform local({1990, 12, 31, c.start_ms});
-    add_picture_files(local);
-    Console console_here(local);
-    Program p(console_here);
+    ProgramAt run(c.start_ms);
+    platform::HeadlessPlatform& local = run.platform;
+    Program& p = run.program;
     if (c.key) local.press_at(ms(c.key_at), {*c.key, ' '});
     // A turn is 1.3 s of pauses, each a whole number of clock steps: at most 1.45 s.
     const double limit = (c.key ? c.key_at : 10.0) + 1.45;
@@ -58,13 +67,58 @@ TEST_F(OpeningTest, LastsAboutTenSecondsOrEndsAtTheTurnAfterAKeyThatTheTitleNeve
     local.end_at(ms(limit + 1.6), -1);
     EXPECT_EQ(run_to_exit([&] { start_program(p); }), -1);
     const double ended = first_time(local.trace_lines, "file VERDANIS.DES found");
-    EXPECT_GE(ended, c.key ? c.key_at : 10.0);
+    // The deadline is read at the start of a clock step, up to a step behind the time of day.
+    EXPECT_GE(ended, c.key ? c.key_at : 10.0 - 0.055);
     EXPECT_LE(ended, limit);
     EXPECT_EQ(series_during, opening::kSeriesLine);
     // The screen was cleared for the title, which runs on: the key did not end it.
     EXPECT_EQ(series_after, std::string(53, ' '));
     EXPECT_NE(banner_after.find("VERDANIS"), std::string::npos) << banner_after;
     EXPECT_EQ(first_time(local.trace_lines, "mode text"), -1);
+  }
+}
+
+// A turn is 26 clock steps (four pauses of 6, one of 2); frame 1 is put at once after the
+// deadline is read, so the turns are those whose first step's reading is still below it, and
+// the title's picture is read at the step that ends the last one.
+TEST_F(OpeningTest, RunsTheTurnsItsStepsGiveFromAnyStartWithFrameOneShownAtOnce) {
+  const struct {
+    const char* what;
+    int64_t start_ms;
+    int turns;
+    double title_read;  // seconds
+  } cases[] = {
+      {"09:00:00", 9 * kHourMs, 8, 11.425},
+      {"09:00:01", 9 * kHourMs + 1000, 7, 9.986},
+      {"a second before midnight", 24 * kHourMs - 1000, 7, 9.953},
+      {"5.5 s before midnight", 24 * kHourMs - 5500, 8, 11.378},
+  };
+  const platform::Frame first_frame = picture_alone(opening::kFrames[0]);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramAt run(c.start_ms);
+    platform::HeadlessPlatform& local = run.platform;
+    Program& p = run.program;
+    const auto first_frame_shown = [&] {
+      return same_pixels(*local.frame(), first_frame, 440, 0, 639, 199);
+    };
+    bool shown_at_start = false;
+    local.call_at(0, [&] { shown_at_start = first_frame_shown(); });
+    // Frame 1 stays 0.3 s: every 50 ms sees each of its appearances.
+    int appearances = 0;
+    bool was_shown = false;
+    for (int i = 1; i * 0.05 < 11.7; ++i) {
+      local.call_at(ms(i * 0.05), [&] {
+        const bool shown = first_frame_shown();
+        appearances += shown && !was_shown;
+        was_shown = shown;
+      });
+    }
+    local.end_at(ms(11.7), -1);
+    EXPECT_EQ(run_to_exit([&] { start_program(p); }), -1);
+    EXPECT_TRUE(shown_at_start);
+    EXPECT_EQ(appearances, c.turns);
+    EXPECT_DOUBLE_EQ(first_time(local.trace_lines, "file VERDANIS.DES found"), c.title_read);
   }
 }
 

@@ -139,7 +139,7 @@ TEST_F(ErrorTrapTest, StartWithMissingPicturesShowsEachBoxThenTheTitle) {
   };
   const std::vector<Case> cases = {
       // After the opening; then the backdrop left in load_buffer does not fit at the title's place.
-      {{"VERDANIS.DES"}, 10.6, 0.5, true, {"list", "number 5"}},
+      {{"VERDANIS.DES"}, 12.0, 0.5, true, {"list", "number 5"}},
       // The opening's five files, the empty backdrop, then the title's picture and its put; the key
       // that ends the backdrop's box ends the opening before any frame is put.
       {all,
