@@ -57,8 +57,8 @@ WORK=$(mktemp -d)
 XVFB_PID=""
 PROGRAM_PID=""
 cleanup() {
-  [[ -n $PROGRAM_PID ]] && kill "$PROGRAM_PID" 2>/dev/null || true
-  [[ -n $XVFB_PID ]] && kill "$XVFB_PID" 2>/dev/null || true
+  if [[ -n $PROGRAM_PID ]]; then kill "$PROGRAM_PID" 2>/dev/null || true; fi
+  if [[ -n $XVFB_PID ]]; then kill "$XVFB_PID" 2>/dev/null || true; fi
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -82,6 +82,8 @@ xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
 pixel() { xwd -silent -id "$WINDOW" | convert xwd:- -format '%[pixel:p{6,6}]' info: 2>/dev/null; }
 # The colour at a point given in 1/1000 of the window's width and height.
 pixel_at() {
+  # The eval sets all of these; only the size is used.
+  # shellcheck disable=SC2034
   local WIDTH HEIGHT X Y SCREEN WINDOW_ID
   eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
   xwd -silent -id "$WINDOW" |
@@ -241,7 +243,7 @@ fi
 cpu=$(cpu_over_10s)
 cpu_ticks=$(cat "$WORK/ticks")
 rss=$(awk '/^VmRSS/ {print $2}' "/proc/$PROGRAM_PID/status")
-threads=$(ls "/proc/$PROGRAM_PID/task" | wc -l)
+threads=$(find "/proc/$PROGRAM_PID/task" -mindepth 1 -maxdepth 1 | wc -l)
 
 : >"$WORK/latency.log"
 for i in $(seq 20); do
