@@ -20,6 +20,8 @@
 #include "console/errors.hpp"
 #include "console/image_buffer.hpp"
 #include "console/keyboard.hpp"
+#include "console/pixel_rect.hpp"
+#include "console/placed_text.hpp"
 #include "console/screen.hpp"
 #include "console/sound_queue.hpp"
 #include "console/tune_settings.hpp"
@@ -63,6 +65,9 @@ class Console {
   void write_at(int row, int column, std::string_view text, bool line_end = true) {
     move_cursor(row, column);
     write_text(text, line_end);
+  }
+  void write_at(const PlacedText& placed, bool line_end = true) {
+    write_at(placed.row, placed.column, placed.text, line_end);
   }
 
   // ---- keyboard, clock and traps (keyboard.cpp, clock.cpp)
@@ -122,11 +127,19 @@ class Console {
   void draw_line_to(Coord x2, Coord y2, int colour = 1, LineKind kind = LineKind::Line);
   void draw_line(Coord x1, Coord y1, Coord x2, Coord y2, int colour = 1,
                  LineKind kind = LineKind::Line);
+  // The outline of `r` (or, with FilledBox, all of it).
+  void draw_box(const PixelRect& r, int colour = 1, LineKind kind = LineKind::Box) {
+    draw_line(r.x1, r.y1, r.x2, r.y2, colour, kind);
+  }
   void draw_arc(Coord x, Coord y, double radius, int colour = 1, std::optional<double> start = {},
                 std::optional<double> end = {}, std::optional<double> aspect = {});
   void flood_fill(Coord x, Coord y, const Paint& paint, std::optional<int> border = {});
   void set_viewport(Coord x1, Coord y1, Coord x2, Coord y2, std::optional<int> fill = {},
                     std::optional<int> border = {}, bool relative = false);
+  void set_viewport(const PixelRect& r, std::optional<int> fill = {},
+                    std::optional<int> border = {}, bool relative = false) {
+    set_viewport(r.x1, r.y1, r.x2, r.y2, fill, border, relative);
+  }
   void reset_viewport();
 
   // ---- figure strings (figure.cpp)
@@ -134,6 +147,9 @@ class Console {
 
   // ---- image blocks and picture files (image_block.cpp, picture_file.cpp)
   void grab_block(Coord x1, Coord y1, Coord x2, Coord y2, ImageBuffer& buffer);
+  void grab_block(const PixelRect& r, ImageBuffer& buffer) {
+    grab_block(r.x1, r.y1, r.x2, r.y2, buffer);
+  }
   void put_block(Coord x, Coord y, const ImageBuffer& buffer, PutAction action);
   void load_picture(std::string_view file_name, ImageBuffer& buffer);
 
