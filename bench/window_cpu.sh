@@ -131,9 +131,9 @@ cpu_over_10s() {
     'BEGIN { printf "%.2f", (b - a) * 100 / hz / s }' >"$WORK/ticks"
   # Each thread's own growth (threads come and go).
   local grown='NR == FNR { start[$1] = $2; next } $2 != "" { t += $2 - start[$1] }'
-  awk "$grown"' END { printf "%.2f", t / 1e7 / s }' -v s="$seconds" \
+  awk -v s="$seconds" "$grown"' END { printf "%.2f", t / 1e7 / s }' \
     <(echo "$ns_before") <(echo "$ns_after")
-  awk "$grown"' END { printf "%% (%.1f wake-ups/s)", t / s }' -v s="$seconds" \
+  awk -v s="$seconds" "$grown"' END { printf "%% (%.1f wake-ups/s)", t / s }' \
     <(echo "$sw_before") <(echo "$sw_after")
 }
 

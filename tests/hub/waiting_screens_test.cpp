@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/main_menu.hpp"
-#include "shell/program.hpp"
-#include "shell/start_program.hpp"
+#include "hub/main_menu.hpp"
+#include "screen_base/program.hpp"
+#include "hub/start_program.hpp"
 #include "support/counting_platform.hpp"
 #include "support/program_fixture.hpp"
 
