@@ -1,12 +1,11 @@
 #include "entry/data_dir_choice.hpp"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <climits>
+#include <filesystem>
+#include <system_error>
 
 #include "i18n/messages.hpp"
 #include "platform/host/data_dir.hpp"
+#include "platform/system/executable_path.hpp"
 #include "shell/picture_catalogue.hpp"
 
 namespace verdanis {
@@ -23,12 +22,14 @@ std::optional<std::string> choose_data_dir(const std::string& given,
                                            const std::vector<std::string>& installed,
                                            std::string& error) {
   if (!given.empty()) {
-    struct stat info {};
-    if (::stat(given.c_str(), &info) != 0) {
+    std::error_code failure;
+    const std::filesystem::file_status status =
+        std::filesystem::status(std::filesystem::u8path(given), failure);
+    if (!std::filesystem::exists(status)) {
       error = formatted(tr("the picture folder %s does not exist"), given.c_str());
       return std::nullopt;
     }
-    if (!S_ISDIR(info.st_mode)) {
+    if (!std::filesystem::is_directory(status)) {
       error = formatted(tr("the picture folder %s is not a folder"), given.c_str());
       return std::nullopt;
     }
@@ -50,14 +51,9 @@ std::optional<std::string> choose_data_dir(const std::string& given,
 
 std::vector<std::string> installed_data_dirs() {
   std::vector<std::string> dirs;
-  char exe[PATH_MAX];
-  const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (n > 0) {
-    std::string path(exe, static_cast<size_t>(n));
-    path.erase(path.find_last_of('/') + 1);
-    dirs.push_back(path + VERDANIS_DATA_DIR_FROM_BIN);
-  }
-  dirs.push_back(VERDANIS_INSTALLED_DATA_DIR);
+  dirs.push_back(platform::executable_directory() + "/" + VERDANIS_DATA_DIR_FROM_BIN);
+  if (const std::string installed = VERDANIS_INSTALLED_DATA_DIR; !installed.empty())
+    dirs.push_back(installed);
   return dirs;
 }
 
