@@ -52,7 +52,7 @@ namespace verdanis {
 [[gnu::format_arg(1)]] const char* tr(const char* english);
 // The singular or plural form for `n`.
 [[gnu::format_arg(1)]] [[gnu::format_arg(2)]] const char* trn(const char* one, const char* many,
-                                                             unsigned long n);
+                                                              unsigned long n);
 
 // printf into a string, for a translated format: formatted(tr("%s is %d wide"), name, width).
 [[gnu::format(VERDANIS_PRINTF_FORMAT, 1, 2)]] std::string formatted(const char* format, ...);

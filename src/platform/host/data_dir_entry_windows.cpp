@@ -30,21 +30,21 @@ DataDirEntry::DataDirEntry(const std::string& dir, const std::string& entry) {
   // FILE_FLAG_OPEN_REPARSE_POINT opens a link or junction itself rather than where it leads,
   // so that it can be recognised and refused; a device (a name like CON or COM1) is no disk
   // file, and a folder is refused by its attribute.
-  const HANDLE file = CreateFileW(wide_from_utf8(dir + "\\" + entry).c_str(), GENERIC_READ,
-                                  FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                  FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  const HANDLE file = CreateFileW(
+      wide_from_utf8(dir + "\\" + entry).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+      OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (file == INVALID_HANDLE_VALUE) return;
   BY_HANDLE_FILE_INFORMATION info{};
-  constexpr DWORD kRefused = FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY |
-                             FILE_ATTRIBUTE_DEVICE;
+  constexpr DWORD kRefused =
+      FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE;
   if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &info) ||
       (info.dwFileAttributes & kRefused) != 0) {
     CloseHandle(file);
     return;
   }
   handle_ = reinterpret_cast<intptr_t>(file);
-  size_ = static_cast<size_t>((static_cast<uint64_t>(info.nFileSizeHigh) << 32) |
-                              info.nFileSizeLow);
+  size_ =
+      static_cast<size_t>((static_cast<uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
 }
 
 DataDirEntry::~DataDirEntry() {
