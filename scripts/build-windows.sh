@@ -18,7 +18,7 @@ case ${1:-} in
 esac
 
 scripts/install-packages.sh mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
-  cmake make pkg-config gettext zip googletest
+  cmake make pkg-config gettext zip imagemagick libpng-dev googletest
 jobs=4
 out=build/windows
 deps=$root/$out/deps
@@ -36,7 +36,7 @@ source_dir() {  # source_dir PACKAGE: the unpacked Debian source of PACKAGE
 }
 cmake_library() {  # cmake_library NAME SOURCE-DIR [CMAKE-ARGS...]: configure, build, install
   local name=$1 src=$2; shift 2
-  cmake -S "$src" -B "$out/lib-build/$name" "${toolchain[@]}" "$@" >/dev/null
+  cmake -S "$src" -B "$out/lib-build/$name" "${toolchain[@]}" -Wno-dev "$@" >/dev/null
   cmake --build "$out/lib-build/$name" -j "$jobs" >/dev/null
   cmake --install "$out/lib-build/$name" >/dev/null
 }
@@ -45,7 +45,7 @@ if ! built zlib; then
   echo "=== zlib (Debian source)"
   # Debian's zlib tarball lacks win32/, which the DLL's resource needs: build only the static one.
   src=$(source_dir zlib)
-  cmake -S "$src" -B "$out/lib-build/zlib" "${toolchain[@]}" >/dev/null
+  cmake -S "$src" -B "$out/lib-build/zlib" "${toolchain[@]}" -Wno-dev >/dev/null
   cmake --build "$out/lib-build/zlib" --target zlibstatic -j "$jobs" >/dev/null
   mkdir -p "$deps/lib/pkgconfig" "$deps/include"
   cp "$out/lib-build/zlib/libzlibstatic.a" "$deps/lib/libz.a"
@@ -88,3 +88,31 @@ if [ "$tests" = ON ] && ! built googletest; then
   cmake_library googletest /usr/src/googletest
   mark_built googletest
 fi
+
+# The icon, the V of the title picture: drawn by the program's own tools, built for this machine.
+echo "=== the icon"
+cmake -S . -B "$out/native-tools" -DCMAKE_BUILD_TYPE=Release -DVERDANIS_SDL=OFF \
+  -DVERDANIS_TESTS=OFF -DVERDANIS_BENCH=OFF >/dev/null
+cmake --build "$out/native-tools" --target verdanis_icon -j "$jobs" >/dev/null
+icon=$root/$out/verdanis.ico
+convert "$out"/native-tools/icons/verdanis-{16,24,32,48,64,128,256}.png "$icon"
+
+echo "=== verdanis.exe and des.exe"
+program=$out/program
+cmake -S . -B "$program" "${toolchain[@]}" -DVERDANIS_WINDOWS_ICON="$icon" \
+  -DVERDANIS_BENCH=OFF -DVERDANIS_TESTS=$tests >/dev/null
+cmake --build "$program" -j "$jobs"
+
+# The folder: the programs, the pictures beside them, the French messages, the licence and
+# the notes, in Windows' own line ends.
+folder=$out/verdanis-windows
+rm -rf "$folder" "$folder.zip"
+mkdir -p "$folder/locale/fr/LC_MESSAGES"
+cp "$program/verdanis.exe" "$program/des.exe" data/*.DES data/*.des "$folder/"
+cp "$program/locale/fr/LC_MESSAGES/verdanis.mo" "$folder/locale/fr/LC_MESSAGES/"
+for note in LICENSE:LICENSE.txt dist/windows/LISEZMOI.txt:LISEZMOI.txt \
+            dist/windows/README.txt:README.txt; do
+  sed 's/$/\r/' "${note%%:*}" >"$folder/${note#*:}"
+done
+(cd "$out" && zip -qr -X verdanis-windows.zip verdanis-windows)
+echo "$folder/ and $folder.zip ($(du -k "$folder.zip" | cut -f1) KB)"
