@@ -38,11 +38,8 @@ class DesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(fs::exists(kDes)) << kDes << " is missing: build the des target";
-    std::string pattern = (fs::temp_directory_path() / "verdanis-des-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    ASSERT_FALSE(dir_.empty());
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
@@ -93,8 +90,9 @@ class DesTest : public ::testing::Test {
     return bits;
   }
 
-  static constexpr const char* kDes = VERDANIS_BINARY_DIR "/des";
-  fs::path dir_;
+  static constexpr const char* kDes = VERDANIS_BINARY_DIR "/des" VERDANIS_EXE_SUFFIX;
+  verdanis::testing::ScratchDir scratch_{"verdanis-des-"};
+  const fs::path& dir_ = scratch_.path();
 };
 
 // 13 x 5 (rows not a whole number of bytes): white where (x + 2y) mod 3 == 0.
@@ -213,7 +211,8 @@ TEST_F(DesTest, InfoReportsDamagedFilesAndDecodeRefusesThem) {
       {"cut in the header", {0xFD, 0, 0}, "too few for the 7-byte header"},
       {"cut in the data", with(header(12), {8, 0, 8, 0, 1, 2}), "truncated"},
       {"block larger than its data", with(header(8), {8, 0, 8, 0, 1, 2, 3, 4}), "damaged"},
-      {"larger than any buffer", with(header(16004), big_block), "more than the program keeps for any picture", true},
+      {"larger than any buffer", with(header(16004), big_block),
+       "more than the program keeps for any picture", true},
       {"empty block", with(header(4), {0, 0, 9, 0}), "empty"},
   };
   for (const Case& c : cases) {
@@ -440,7 +439,9 @@ TEST_F(DesTest, EncodeWarnsOfANameThatDiffersOnlyInCase) {
       std::ofstream(folder / name) << "old";
     const CommandRun run = des("encode " + path("in.png") + " " + (folder / c.written).string());
     EXPECT_EQ(run.status, 0) << run.output;
-    if (c.says == nullptr) {
+    // A file system that ignores case (Windows) keeps one file for all of them: nothing to warn.
+    const auto files = std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+    if (c.says == nullptr || files < static_cast<long>(c.already.size()) + 1) {
       EXPECT_THAT(run.output, Not(HasSubstr("differ"))) << c.written;
     } else {
       EXPECT_THAT(run.output, HasSubstr(c.says)) << c.written;
