@@ -5,8 +5,8 @@
 #   2. replays the golden walks with verdanis.exe and compares every screen and trace byte for
 #      byte with tests/golden, which the Linux build made;
 #   3. drives the window on a private X server, started from another folder: the opening, the
-#      main menu, a key, Ctrl+F5 into the Pictures folder, the quit question and its O, exit
-#      status 0, and the tones that SDL's disk driver recorded. Its screenshots stay in
+#      main menu, a key, Ctrl+F5 into the Pictures folder, F10's clock in a lesson, the quit
+#      question and its O, exit status 0, and the tones that SDL's disk driver recorded. Its screenshots stay in
 #      build/windows/window-test/ to be looked at.
 # Its last line reads "windows: N passed, N failed".
 set -euo pipefail
@@ -15,7 +15,11 @@ root=$PWD
 scripts/install-packages.sh wine wine64 xvfb xdotool imagemagick sox
 scripts/build-windows.sh --tests
 
+# Wine's prefix, and a home of its own: Wine points the user's folders (Pictures among them)
+# into it, so that nothing is written into the real one.
 export WINEPREFIX=$root/build/windows/wine WINEARCH=win64 WINEDEBUG=-all
+export HOME=$root/build/windows/home
+mkdir -p "$HOME"
 export WINEDLLOVERRIDES="mscoree,mshtml="  # no .NET or browser engine to offer to install
 folder=$root/build/windows/verdanis-windows
 work=$(mktemp -d)
@@ -32,6 +36,14 @@ check() {  # check WHAT COMMAND...: runs the command, counts and says how it wen
   if "$@"; then passed=$((passed + 1)); echo "ok: $what"
   else failed=$((failed + 1)); echo "FAILED: $what"; fi
 }
+# A private X server for all of it: Wine's desktop process, started by the first program, lives
+# on between programs and keeps the display it was started with.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+exec 3>&-
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+export DISPLAY=:$(head -n 1 "$work/display")
 wineboot -i >/dev/null 2>&1 || true  # the first time, makes the Wine prefix
 
 echo "=== the unit tests under Wine"
@@ -57,44 +69,51 @@ echo "=== the window under Wine"
 shots=$root/build/windows/window-test
 rm -rf "$shots"
 mkdir -p "$shots" "$work/elsewhere"
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-export DISPLAY=:$(head -n 1 "$work/display")
 touch "$work/before"
-(cd "$work/elsewhere" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" \
+(cd "$work/elsewhere" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$shots/tones.raw" \
    wine "$folder/verdanis.exe" --scale 2 >"$work/said.txt" 2>&1; echo $? >"$work/status") &
-window=$(timeout 60 xdotool search --sync --onlyvisible --name VERDANIS | head -n 1) || true
+window=$(timeout 60 xdotool search --sync --name '^VERDANIS$' | head -n 1) || true
 shot() { sleep "$2"; import -window root "$shots/$1.png"; }
 press() { xdotool mousemove --window "$window" 300 200; xdotool key "$@"; }
-different() { [[ $(compare -metric AE "$shots/$1.png" "$shots/$2.png" null: 2>&1) != 0 ]]; }
+different() {  # different SHOT SHOT: both were taken and differ
+  local pixels
+  pixels=$(compare -metric AE "$shots/$1.png" "$shots/$2.png" null: 2>&1) || [[ $? -eq 1 ]]
+  [[ $pixels =~ ^[0-9]+$ && $pixels -gt 0 ]]
+}
 if [[ -n $window ]]; then
   shot 1-opening 2
   press space; shot 2-title 3
   press space; shot 3-menu 3
   press Down; shot 4-menu-down 1
   press ctrl+F5; shot 5-screenshot-notice 0.5
-  press Escape; shot 6-quit-question 1
+  # F10 in a lesson: the program's clock window, not the window's menu mode.
+  press Return; shot 6-pea-lesson 3
+  press F10; shot 7-clock 1.5
+  press space; sleep 1
+  for _ in 1 2 3 4 5; do press Right; sleep 0.5; done  # to "Retour au Menu"
+  press Return; sleep 3
+  press Escape; shot 8-quit-question 1
   press o
 fi
 for _ in $(seq 200); do [[ -s $work/status ]] && break; sleep 0.1; done
 check "the window opens" test -n "$window"
 check "the opening shows on the screen" different 1-opening 3-menu
 check "a key moves the menu's bar" different 3-menu 4-menu-down
-check "the quit question shows" different 4-menu-down 6-quit-question
-saved=$(find -L "$WINEPREFIX/drive_c/users" -newer "$work/before" -name 'verdanis-*.png' 2>/dev/null |
-        head -n 1)
+check "F10 opens the clock window over the lesson" different 6-pea-lesson 7-clock
+check "the quit question shows" different 3-menu 8-quit-question
+saved=$(find "$HOME" -newer "$work/before" -name 'verdanis-*.png' | head -n 1)
 check "Ctrl+F5 saves a PNG in the Pictures folder ($saved)" \
   bash -c '[[ -n $1 && $(head -c 4 "$1" | tail -c 3) == PNG ]]' _ "$saved"
 [[ -n $saved ]] && rm -f "$saved"
 check "O ends the program with status 0" test "$(cat "$work/status" 2>/dev/null)" = 0
 
-# The first tone heard is the first one the program queues (the golden trace's), at its pitch.
+# The first tone heard is the first one the program queues (the golden trace's), at its pitch:
+# the sign changes of its first 0.2 s of square wave, after the silence before it.
 first_note=$(awk '$2 == "sound" && $3 == "note" { print $4; exit }' tests/golden/full/trace.log)
-heard=$(sox -t raw -r 48000 -e signed -b 16 -c 1 "$work/audio.raw" -n silence 1 1 1% \
-          trim 0 0.05 stat 2>&1 | awk '/Rough   frequency/ { print $3 }') || true
+heard=$(sox -t raw -r 48000 -e signed -b 16 -c 1 "$shots/tones.raw" -t dat - silence 1 1 1% \
+          trim 0 0.2 2>/dev/null |
+        awk '!/^;/ { s = ($2 > 0); if (seen && s != p) n++; p = s; seen = 1 } END { print n / 0.4 }') ||
+  true
 echo "  first note queued: $first_note Hz; heard: ${heard:-nothing} Hz"
 check "the tones are recorded at their pitch" \
   awk -v a="${heard:-0}" -v b="$first_note" 'BEGIN { exit !(a > b * 0.97 && a < b * 1.03) }'
