@@ -107,16 +107,32 @@ check "Ctrl+F5 saves a PNG in the Pictures folder ($saved)" \
 [[ -n $saved ]] && rm -f "$saved"
 check "O ends the program with status 0" test "$(cat "$work/status" 2>/dev/null)" = 0
 
-# The first tone heard is the first one the program queues (the golden trace's), at its pitch:
-# the sign changes of its first 0.2 s of square wave, after the silence before it.
-first_note=$(awk '$2 == "sound" && $3 == "note" { print $4; exit }' tests/golden/full/trace.log)
-heard=$(sox -t raw -r 48000 -e signed -b 16 -c 1 "$shots/tones.raw" -t dat - silence 1 1 1% \
-          trim 0 0.2 2>/dev/null |
-        awk '!/^;/ { s = ($2 > 0); if (seen && s != p) n++; p = s; seen = 1 } END { print n / 0.4 }') ||
-  true
-echo "  first note queued: $first_note Hz; heard: ${heard:-nothing} Hz"
-check "the tones are recorded at their pitch" \
-  awk -v a="${heard:-0}" -v b="$first_note" 'BEGIN { exit !(a > b * 0.97 && a < b * 1.03) }'
+# The tones heard: each burst of square wave in the recording (the disk driver starts it afresh
+# each time the device opens again after a rest) is at the pitch of a note the program plays in
+# the golden walk, within 6% (a burst of 2 units at 400 Hz holds just two periods).
+notes=$(awk '$2 == "sound" && $3 == "note" { print $4 }' tests/golden/full/trace.log | sort -un)
+bursts() {
+  sox -t raw -r 48000 -e signed -b 16 -c 1 "$shots/tones.raw" -t dat - 2>/dev/null | awk '
+    function report() { if (last > start) printf "%.3f %.0f\n", start / 48000, changes * 24000 / (last - start) }
+    !/^;/ {
+      i++; loud = ($2 > 0.001 || $2 < -0.001)
+      if (loud && !on) { on = 1; start = i; last = i; changes = 0; sign = ($2 > 0) }
+      else if (loud) { if (($2 > 0) != sign) changes++; sign = ($2 > 0); last = i }
+      else if (on && i - last > 200) { report(); on = 0 }
+    }
+    END { if (on) report() }'
+}
+heard=$(bursts)
+echo "  notes the program plays: $(echo $notes) Hz"
+echo "  bursts heard (second, Hz): $(echo "$heard" | head -n 8 | tr '\n' ' ')"
+at_program_pitch() {
+  [[ -n $heard ]] && echo "$heard" | awk -v notes="$notes" '
+    BEGIN { n = split(notes, note, " ") }
+    { ok = 0; for (k = 1; k <= n; k++) if ($2 > note[k] * 0.94 && $2 < note[k] * 1.06) ok = 1
+      if (!ok) { print "  no note at " $2 " Hz (" $1 " s)"; bad = 1 } }
+    END { exit bad }'
+}
+check "the tones are recorded at the program's pitches" at_program_pitch
 
 echo "windows: $passed passed, $failed failed"
 [[ $failed -eq 0 ]]
