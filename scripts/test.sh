@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds VERDANIS and runs every test twice: in a normal build with warnings as errors, and in a
-# build under AddressSanitizer and UndefinedBehaviorSanitizer; between them, the browser test.
-# Installs what is missing first (emscripten, chromium and playwright-core included).
+# build under AddressSanitizer and UndefinedBehaviorSanitizer; between them, the browser test
+# and the Windows build's tests under Wine. Installs what is missing first (emscripten,
+# chromium and playwright-core, MinGW-w64 and Wine included).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -19,6 +20,9 @@ run check -DCMAKE_BUILD_TYPE=Release
 # The browser version: the same program compiled with emscripten, its page driven in headless
 # Chromium and compared screen by screen with the headless runner.
 scripts/test-web.sh build/check/verdanis
+# The Windows folder, cross-built here, and its tests under Wine: the unit tests, the golden
+# walks byte for byte, the window on a private X server.
+scripts/test-windows.sh
 
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$PWD/tests/leaks.supp run sanitize -DCMAKE_BUILD_TYPE=Debug -DVERDANIS_SANITIZE=ON
