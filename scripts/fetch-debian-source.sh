@@ -26,5 +26,6 @@ fi
 mkdir -p "$into"
 cd "$into"
 if ! ls -d */ >/dev/null 2>&1; then
-  apt-get source -qq "$package" >/dev/null
+  # As root, apt would hand the download to its own user, who cannot write here.
+  apt-get -o APT::Sandbox::User="$(id -un)" source -qq "$package" >/dev/null
 fi

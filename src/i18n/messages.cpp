@@ -10,6 +10,7 @@
 
 #include "platform/system/environment.hpp"
 #include "platform/system/executable_path.hpp"
+#include "platform/system/user_language.hpp"
 
 namespace verdanis::i18n {
 
@@ -40,7 +41,12 @@ bool has_catalogue(const std::string& directory) {
 }  // namespace
 
 LocaleVariables locale_variables_from_environment() {
-  return {variable("LANGUAGE"), variable("LC_ALL"), variable("LC_MESSAGES"), variable("LANG")};
+  LocaleVariables v{variable("LANGUAGE"), variable("LC_ALL"), variable("LC_MESSAGES"),
+                    variable("LANG")};
+  // Where none is set, as usual on Windows, the language of the system's own screens decides.
+  if (v.language.empty() && v.lc_all.empty() && v.lc_messages.empty() && v.lang.empty())
+    v.lang = platform::user_interface_language();
+  return v;
 }
 
 Language choose_language(const LocaleVariables& v) {

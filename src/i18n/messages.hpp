@@ -22,6 +22,7 @@ inline constexpr const char* kTextDomain = "verdanis";
 enum class Language { English, French };
 
 // The variables that choose the language, as the environment holds them (empty when unset).
+// When none is set, LANG stands for the system's own language where it has one (Windows).
 struct LocaleVariables {
   std::string language;  // LANGUAGE: languages by preference, separated by ':'
   std::string lc_all;
