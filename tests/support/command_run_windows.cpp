@@ -1,3 +1,5 @@
+#include <windows.h>
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -6,6 +8,7 @@
 #include <vector>
 
 #include "platform/system/environment.hpp"
+#include "platform/system/wide_text.hpp"
 #include "support/command_run.hpp"
 
 namespace verdanis::testing {
@@ -43,6 +46,16 @@ class LocaleForRun {
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
+// Read as text, as the tests compare it: Windows' line ends become \n.
+void to_plain_line_ends(std::string& text) {
+  std::string plain;
+  plain.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) plain += text[i];
+  }
+  text = std::move(plain);
+}
+
 }  // namespace
 
 CommandRun run_shell(const std::string& command) {
@@ -55,17 +68,57 @@ CommandRun run_shell(const std::string& command) {
   while ((got = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0)
     run.output.append(chunk.data(), got);
   run.status = ::_pclose(pipe);
-  // Read as text, as the tests compare it: Windows' line ends become \n.
-  for (size_t at; (at = run.output.find("\r\n")) != std::string::npos;)
-    run.output.erase(at, 1);
+  to_plain_line_ends(run.output);
   return run;
 }
+
+namespace {
+
+// Runs `command_line` as a process of its own, without cmd (whose parsing of quoted lines
+// differs between versions), its standard output and error into one pipe.
+CommandRun run_process(const std::string& command_line) {
+  CommandRun run;
+  SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  HANDLE read_end = nullptr;
+  HANDLE write_end = nullptr;
+  if (!CreatePipe(&read_end, &write_end, &inherited, 0)) return run;
+  SetHandleInformation(read_end, HANDLE_FLAG_INHERIT, 0);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  startup.hStdOutput = write_end;
+  startup.hStdError = write_end;
+  PROCESS_INFORMATION process{};
+  std::wstring line = platform::wide_from_utf8(command_line);
+  const bool started = CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                      nullptr, &startup, &process);
+  CloseHandle(write_end);  // the child holds its own copy: the pipe ends when the child does
+  if (started) {
+    std::array<char, 4096> chunk;
+    DWORD got = 0;
+    while (ReadFile(read_end, chunk.data(), static_cast<DWORD>(chunk.size()), &got, nullptr) &&
+           got > 0)
+      run.output.append(chunk.data(), got);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD status = 0;
+    GetExitCodeProcess(process.hProcess, &status);
+    run.status = static_cast<int>(status);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+  }
+  CloseHandle(read_end);
+  to_plain_line_ends(run.output);
+  return run;
+}
+
+}  // namespace
 
 CommandRun run_command(const std::string& program, const std::string& args,
                        const std::string& locale) {
   const LocaleForRun variables(locale);
-  return run_shell("\"" + std::string(VERDANIS_BINARY_DIR) + "/" + program +
-                   VERDANIS_EXE_SUFFIX "\" " + args);
+  return run_process("\"" + std::string(VERDANIS_BINARY_DIR) + "/" + program + VERDANIS_EXE_SUFFIX +
+                     "\" " + args);
 }
 
 }  // namespace verdanis::testing
