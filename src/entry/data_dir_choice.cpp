@@ -6,7 +6,7 @@
 #include "i18n/messages.hpp"
 #include "platform/host/data_dir.hpp"
 #include "platform/system/executable_path.hpp"
-#include "shell/picture_catalogue.hpp"
+#include "screen_base/picture_catalogue.hpp"
 
 namespace verdanis {
 

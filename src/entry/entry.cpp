@@ -28,7 +28,8 @@ namespace verdanis {
 
 namespace {
 
-constexpr const char* kVersion = "verdanis 1.00 (PHYTOVERS, volume 1)";
+// VERDANIS_VERSION is the project's version, given by the build.
+constexpr const char* kVersion = "verdanis " VERDANIS_VERSION " (PHYTOVERS, volume 1)";
 
 // A message on the terminal, after the program's name. (Through stdio: the C++ streams would
 // cost the window a few hundred kilobytes of the C++ library set up and never used.)

@@ -4,8 +4,8 @@
 #include "lessons/lesson_data.hpp"
 #include "lessons/lesson_menu_data.hpp"
 #include "lessons/panel.hpp"
-#include "shell/picture_catalogue.hpp"
-#include "shell/screen_helpers.hpp"
+#include "screen_base/picture_catalogue.hpp"
+#include "screen_base/screen_helpers.hpp"
 
 namespace verdanis {
 
@@ -22,10 +22,6 @@ const LessonPictures& lesson_of(int n) {
   return n <= kStepsPerLesson ? kBean : kPea;
 }
 
-bool is_picture(int n) {
-  return n >= 1 && n <= 2 * kStepsPerLesson;
-}
-
 ImageBuffer& picture_buffer(Program& p, int n) {
   return p.buffers->picture_buffer[step_of(n) - 1];
 }
@@ -36,7 +32,6 @@ void start_lesson(Program& p, Lesson lesson) {
   Console& c = p.console;
   LessonState& s = p.lesson;
   const LessonPictures& pictures = lesson == Lesson::Bean ? kBean : kPea;
-  const int last = pictures.first_picture + kStepsPerLesson - 1;
 
   c.set_mode(GraphicsMode);
   draw_lesson_frame(p);
@@ -58,7 +53,7 @@ void start_lesson(Program& p, Lesson lesson) {
     const int n = s.current_picture;
     if (move == LessonMove::Previous) {
       move = display_picture_step(p, n - 1);
-    } else if (n == last) {
+    } else if (n == pictures.last_picture()) {
       play_chirp(c);
       move = run_lesson_menu(p);
     } else {
@@ -71,12 +66,11 @@ LessonMove show_picture_step(Program& p, int n) {
   Console& c = p.console;
   LessonState& s = p.lesson;
   if (is_picture(n) && s.picture_loaded[n] == 0) {
-    const std::string_view file = lesson_of(n).files[step_of(n) - 1];
+    const Picture file = lesson_of(n).files[step_of(n) - 1];
     load_catalogued_picture(c, *p.buffers, file);
     s.picture_loaded[n] = 1;
     put_catalogued_picture(c, *p.buffers, file);
-    c.grab_block(kPictureArea.x1, kPictureArea.y1, kPictureArea.x2, kPictureArea.y2,
-                 picture_buffer(p, n));
+    c.grab_block(kLessonPictureArea, picture_buffer(p, n));
   }
   return display_picture_step(p, n);
 }
@@ -86,13 +80,11 @@ LessonMove display_picture_step(Program& p, int n) {
   LessonState& s = p.lesson;
   s.current_picture = n;
   // The bean section view belongs to picture 1 only.
-  if (n != 1 && n != 5) s.micro_shown[LessonState::kBeanSection] = 0;
-  if (is_picture(n))
-    c.put_block(kPictureArea.x1, kPictureArea.y1, picture_buffer(p, n), PutAction::Copy);
+  if (!is_first_picture(n)) s.micro_shown[LessonState::kBeanSection] = 0;
+  if (is_picture(n)) put_at(c, kLessonPictureArea, picture_buffer(p, n), PutAction::Copy);
   show_picture_text(p, n);
   // Putting this back removes the cards that the menu items lay over the picture.
-  c.grab_block(kOverlayLeft, kOverlayTop, kPanelRight, kPanelBottom,
-               p.buffers->overlay_backing_buffer);
+  c.grab_block(kOverlayArea, p.buffers->overlay_backing_buffer);
   return run_lesson_menu(p);
 }
 
@@ -101,13 +93,12 @@ void show_picture_text(Program& p, int n) {
   Console& c = p.console;
   const TextBox& box = kTextBoxes[step_of(n) - 1];
   const PictureText& text = kTexts[n - 1];
-  c.set_viewport(box.cleared.x1, box.cleared.y1, box.cleared.x2, box.cleared.y2);
-  c.clear_screen();
-  c.draw_line(box.frame.x1, box.frame.y1, box.frame.x2, box.frame.y2, 1, LineKind::Box);
+  clear_into_viewport(c, box.cleared);
+  c.draw_box(box.frame);
   c.draw_line(box.bottom_shadow.x1, box.bottom_shadow.y1, box.bottom_shadow.x2,
               box.bottom_shadow.y2);
   c.draw_line(box.right_shadow.x1, box.right_shadow.y1, box.right_shadow.x2, box.right_shadow.y2);
-  if (!text.title.text.empty()) c.write_at(text.title.row, text.title.column, text.title.text);
+  if (!text.title.text.empty()) c.write_at(text.title);
   int row = text.first_row;
   for (std::string_view line : text.lines) {
     if (line.empty()) break;

@@ -6,20 +6,21 @@
 
 #include "console/pixel_rect.hpp"
 #include "glossary/glossary_data.hpp"
+#include "lessons/lesson_data.hpp"
 #include "lessons/panel.hpp"
 
 namespace verdanis::lesson_menu {
 
 // The help hint at the left of the frame: the glossary's lines for it, which the glossary puts
 // back there when it closes.
-inline constexpr std::array<Label, 3> kHelpHint{{
+inline constexpr std::array<PlacedText, 3> kHelpHint{{
     {glossary::kHelpRow, glossary::kHelpColumn, glossary::kLessonHelpLines[0]},
     {glossary::kHelpRow + 1, glossary::kHelpColumn, glossary::kLessonHelpLines[1]},
     {glossary::kHelpRow + 2, glossary::kHelpColumn, glossary::kLessonHelpLines[2]},
 }};
 
 // The icon bar (left) and the label box (right), in box-drawing characters.
-inline constexpr std::array<Label, 4> kBars{{
+inline constexpr std::array<PlacedText, 4> kBars{{
     {20, 45, "\xda\xc4\xc2\xc4\xc2\xc4\xc2\xc4\xc2\xc4\xc2\xc4\xbf "},
     {21, 45,
      "\xb3<\xb3?\xb3>\xb3M\xb3"
@@ -69,7 +70,11 @@ struct MenuItem {
 
 // In cursor order, left to right; every label is 17 characters.
 inline constexpr std::array<MenuItem, 6> kItems{{
-    {Item::next_picture, 360, " Image   suivante", " ................", {4, 8, 0}},
+    {Item::next_picture,
+     360,
+     " Image   suivante",
+     " ................",
+     {lesson_pictures::kBean.last_picture(), lesson_pictures::kPea.last_picture(), 0}},
     {Item::diagram, 376, " Sch\x82ma renseign\x82", "", {0, 0, 0}},
     {Item::previous_picture,
      392,
@@ -77,7 +82,7 @@ inline constexpr std::array<MenuItem, 6> kItems{{
      "c\x82"
      "dente",
      " ................",
-     {1, 5, 0}},
+     {lesson_pictures::kBean.first_picture, lesson_pictures::kPea.first_picture, 0}},
     {Item::microscope, 408, " D\x82tails   Micros", "     .......     ", {2, 4, 6}},
     {Item::glossary,
      424,

@@ -2,8 +2,8 @@
 
 #include "lessons/microscope_data.hpp"
 #include "lessons/panel.hpp"
-#include "shell/picture_catalogue.hpp"
-#include "shell/screen_helpers.hpp"
+#include "screen_base/picture_catalogue.hpp"
+#include "screen_base/screen_helpers.hpp"
 
 namespace verdanis {
 
@@ -13,7 +13,7 @@ using microscope::View;
 
 // The catalogue holds where each microscope picture goes and the buffer it is loaded into.
 const CataloguedPicture& entry_of(const View& view) {
-  return *find_catalogued_picture(view.file);
+  return catalogued(view.file);
 }
 
 ImageBuffer& picture_buffer_of(Program& p, const View& view) {
@@ -22,8 +22,7 @@ ImageBuffer& picture_buffer_of(Program& p, const View& view) {
 
 // Saves the screen rectangle that the view's picture covers into `buffer`.
 void grab_picture_area(Program& p, const View& view, ImageBuffer& buffer) {
-  const CataloguedPicture& at = entry_of(view);
-  p.console.grab_block(at.x, at.y, at.x + at.cover_width - 1, at.y + at.cover_height - 1, buffer);
+  p.console.grab_block(entry_of(view).cover_area(), buffer);
 }
 
 void put_at_picture_place(Program& p, const View& view, const ImageBuffer& buffer) {
@@ -54,7 +53,7 @@ void show_view(Program& p, const View& view) {
   }
 
   open_panel(c);
-  write_labels(c, std::span<const Label>(&microscope::kHeading, 1));
+  write_labels(c, std::span<const PlacedText>(&microscope::kHeading, 1));
   write_labels(c, view.caption);
   write_labels(c, view.parts);
   c.reset_viewport();

@@ -11,7 +11,7 @@
 
 #include "console/console.hpp"
 #include "platform/headless/headless_platform.hpp"
-#include "shell/picture_catalogue.hpp"
+#include "screen_base/picture_catalogue.hpp"
 
 namespace verdanis {
 namespace {
@@ -58,7 +58,7 @@ TEST_P(PictureFileTest, LoadsAndShowsWhereTheProgramPutsIt) {
   console.set_mode(GraphicsMode);
   ImageBuffers buffers;
 
-  load_catalogued_picture(console, buffers, rule.name);
+  load_catalogued_picture(console, buffers, rule.id);
   const ImageBuffer& buffer = buffers.*(rule.buffer);
   EXPECT_EQ(buffer.capacity(), rule.capacity);
   console.put_block(rule.x, rule.y, buffer, rule.action);

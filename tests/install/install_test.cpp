@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/host/png_read.hpp"
-#include "shell/picture_catalogue.hpp"
+#include "screen_base/picture_catalogue.hpp"
 #include "support/command_run.hpp"
 
 namespace verdanis {
@@ -99,7 +99,7 @@ TEST_F(InstallTest, PutsEachPartWhereTheDesktopLooksAndTheEntryStartsTheProgramA
     EXPECT_GT(dark, size * size / 2) << icon;
   }
 
-  const fs::path entry = prefix / "share/applications/verdanis.desktop";
+  const fs::path entry = prefix / "share/applications/org.phytovers.verdanis.desktop";
   const CommandRun valid = run_shell("desktop-file-validate '" + entry.string() + "'");
   EXPECT_EQ(valid.status, 0) << valid.output;  // the test command installs the validator
   EXPECT_EQ(valid.output, "");

@@ -30,7 +30,7 @@
 #include "platform/sdl/user_pictures_folder.hpp"
 #include "platform/sdl/window_platform.hpp"
 #include "platform/system/environment.hpp"
-#include "shell/screen_helpers.hpp"
+#include "screen_base/screen_helpers.hpp"
 #include "support/audio_analysis.hpp"
 #include "support/scratch_dir.hpp"
 #include "support/sdl_window.hpp"
@@ -141,7 +141,11 @@ class WindowPlatformTest : public ::testing::Test {
     fs::remove_all(dir_, ignored);
   }
 
+  // The sound device rests after this much silence here, not the program's 2 s.
+  static constexpr int64_t kSoundRestUs = 300'000;
+
   WindowPlatform& open(WindowOptions options = {}) {
+    options.sound_rest_us = kSoundRestUs;
     platform_.reset();  // one SDL session at a time
     std::string error;
     platform_ = open_window_platform(options, error);
@@ -328,7 +332,7 @@ TEST_F(WindowPlatformTest, TonesAfterTheDeviceRestedPlayWholeAtTheirPitchAndLeng
   play_out(console->sound_queue(), 2048);
   expect_bursts("a tune", {{{1047, 20}}, {{1319, 20}}, {{1568, 20}}});
   // A screen that waits long for a key lets the device rest in that one wait.
-  p.wait_for_key(AudioOutput::kRestAfterUs / 1000 + 1000);
+  p.wait_for_key(kSoundRestUs / 1000 + 1000);
   EXPECT_FALSE(p.sound_device_open());
 
   // The console detaches its queue from the sound card as it goes, then the window closes.

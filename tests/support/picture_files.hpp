@@ -10,7 +10,7 @@
 
 #include "console/console.hpp"
 #include "platform/headless/headless_platform.hpp"
-#include "shell/picture_catalogue.hpp"
+#include "screen_base/picture_catalogue.hpp"
 
 namespace verdanis::testing {
 
@@ -26,13 +26,13 @@ inline void add_picture_files(platform::HeadlessPlatform& platform,
   }
 }
 
-// The graphics screen with nothing but the named picture, put where the program puts it.
-inline platform::Frame picture_alone(std::string_view name) {
+// The graphics screen with nothing but the picture, put where the program puts it.
+inline platform::Frame picture_alone(Picture id) {
   platform::HeadlessPlatform platform;
   add_picture_files(platform);
   Console console(platform);
   console.set_mode(GraphicsMode);
-  const CataloguedPicture& picture = *find_catalogued_picture(name);
+  const CataloguedPicture& picture = catalogued(id);
   ImageBuffer buffer(picture.capacity);
   console.load_picture(picture.name, buffer);
   console.put_block(picture.x, picture.y, buffer, picture.action);

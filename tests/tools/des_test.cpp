@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/host/png_read.hpp"
-#include "shell/picture_catalogue.hpp"
+#include "screen_base/picture_catalogue.hpp"
 #include "support/command_run.hpp"
 
 namespace {

@@ -40,6 +40,8 @@ void print_help() {
                 "  verdanis --data, else the current folder, else the installed pictures (see\n"
                 "  man verdanis). The program finds a name whatever its capitals, but reads the\n"
                 "  exact name first: keep only one file of each name.\n"
+                "  For the browser version, build it again with the folder of your pictures:\n"
+                "  scripts/build-web.sh --data FOLDER (verdanis.html then carries them).\n"
                 "\n"),
              stdout);
   std::fputs(tr("Commands:\n"

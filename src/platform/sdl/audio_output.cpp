@@ -20,7 +20,8 @@ constexpr int16_t kAmplitude = 6000;  // a square wave is loud: about a fifth of
 
 }  // namespace
 
-AudioOutput::AudioOutput(bool muted) : muted_(muted), synth_(kSampleRate, kAmplitude) {
+AudioOutput::AudioOutput(bool muted, int64_t rest_after_us)
+    : muted_(muted), rest_after_us_(rest_after_us), synth_(kSampleRate, kAmplitude) {
   if (!open_device()) {
     std::fprintf(
         stderr, "verdanis: %s\n",
@@ -87,7 +88,7 @@ int64_t AudioOutput::next_check_us(int64_t now_us) const {
   if (state_ != State::Open) return std::numeric_limits<int64_t>::max();
   // While something sounds, idle_ is looked at now and then; once it is seen, at the moment
   // the device is due to rest.
-  return idle_since_us_ < 0 ? now_us + kIdleLookUs : idle_since_us_ + kRestAfterUs;
+  return idle_since_us_ < 0 ? now_us + kIdleLookUs : idle_since_us_ + rest_after_us_;
 }
 
 int64_t AudioOutput::units_at(int64_t now_us) const {
@@ -137,7 +138,7 @@ void AudioOutput::keep_pace(int64_t now_us) {
       idle_since_us_ = -1;
     } else if (idle_since_us_ < 0) {
       idle_since_us_ = now_us;
-    } else if (now_us - idle_since_us_ >= kRestAfterUs) {
+    } else if (now_us - idle_since_us_ >= rest_after_us_) {
       // Tones are queued only on this thread, and each clears idle_, so an idle device here
       // has nothing left to play.
       close_device();

@@ -2,6 +2,7 @@
 // the keyboard and the local clock, through SDL2.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,9 @@ struct WindowOptions {
   int scale = 0;  // window of 320·scale x 240·scale; 0: choose from the desktop size
   bool fullscreen = false;
   bool mute = false;
+  // How long the sound device stays open after the last tone: long enough that the tones of a
+  // screen's steps and keys follow each other on an open device (the tests use a short one).
+  int64_t sound_rest_us = 2'000'000;
   std::string data_dir = ".";
 };
 

@@ -85,7 +85,7 @@ WindowPlatform::WindowPlatform(std::unique_ptr<SdlSession> session,
                                std::unique_ptr<WindowDisplay> display, const WindowOptions& options)
     : session_(std::move(session)),
       display_(std::move(display)),
-      audio_(std::make_unique<AudioOutput>(options.mute)),
+      audio_(std::make_unique<AudioOutput>(options.mute, options.sound_rest_us)),
       data_dir_(options.data_dir),
       wake_event_(SDL_RegisterEvents(1)) {
   for (const Uint32 type : kIgnoredEvents)
