@@ -1,9 +1,10 @@
-// The data directory's rules on Windows: a reparse point (a symbolic link, wherever it leads)
-// and a folder are no files; names never differ only by case there.
+// The data directory's rules on Windows: a folder and a reparse point (a symbolic link,
+// wherever it leads) are no files; names never differ only by case there.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "platform/data_dir_fixture.hpp"
@@ -11,8 +12,10 @@
 namespace verdanis::platform {
 namespace {
 
-TEST_F(DataDirTest, ReparsePointsAndFoldersAreNotFiles) {
+TEST_F(DataDirTest, FoldersAndReparsePointsAreNotFiles) {
   fs::create_directory(data() / "DIR.DES");
+  EXPECT_EQ(read("DIR.DES").status, FileStatus::Missing);
+
   write(data() / "INSIDE.DES", "inside");
   const struct {
     const char* name;
@@ -25,7 +28,11 @@ TEST_F(DataDirTest, ReparsePointsAndFoldersAreNotFiles) {
       GTEST_SKIP() << "symbolic links cannot be made here (error " << GetLastError() << ")";
     }
   }
-  for (const char* name : {"DIR.DES", "OUT.DES", "IN.DES"}) {
+  // Wine makes links that nothing opens through, which would prove nothing.
+  std::string through;
+  std::ifstream(data() / "IN.DES") >> through;
+  if (through != "inside") GTEST_SKIP() << "symbolic links made here cannot be followed";
+  for (const char* name : {"OUT.DES", "IN.DES"}) {
     const FileRead r = read(name);
     EXPECT_EQ(r.status, FileStatus::Missing) << name;
     EXPECT_TRUE(r.bytes.empty()) << name;
