@@ -12,7 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-scripts/install-packages.sh wine wine64 xvfb xdotool imagemagick sox
+scripts/install-packages.sh wine wine64 xvfb xdotool x11-utils imagemagick sox
 scripts/build-windows.sh --tests
 
 # Wine's prefix, and a home of its own: Wine points the user's folders (Pictures among them)
@@ -81,6 +81,8 @@ different() {  # different SHOT SHOT: both were taken and differ
   [[ $pixels =~ ^[0-9]+$ && $pixels -gt 0 ]]
 }
 if [[ -n $window ]]; then
+  # Wine hands the window the icon SDL takes from the .exe: the title picture's V.
+  xprop -id "$window" _NET_WM_ICON | head -n 1 >"$work/icon.txt"
   shot 1-opening 2
   press space; shot 2-title 3
   press space; shot 3-menu 3
@@ -97,6 +99,7 @@ if [[ -n $window ]]; then
 fi
 for _ in $(seq 200); do [[ -s $work/status ]] && break; sleep 0.1; done
 check "the window opens" test -n "$window"
+check "the window has the program's icon" grep -q 'Icon (' "$work/icon.txt"
 check "the opening shows on the screen" different 1-opening 3-menu
 check "a key moves the menu's bar" different 3-menu 4-menu-down
 check "F10 opens the clock window over the lesson" different 6-pea-lesson 7-clock

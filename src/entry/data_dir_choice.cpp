@@ -6,6 +6,7 @@
 #include "i18n/messages.hpp"
 #include "platform/host/data_dir.hpp"
 #include "platform/system/executable_path.hpp"
+#include "platform/system/utf8_path.hpp"
 #include "screen_base/picture_catalogue.hpp"
 
 namespace verdanis {
@@ -24,7 +25,7 @@ std::optional<std::string> choose_data_dir(const std::string& given,
   if (!given.empty()) {
     std::error_code failure;
     const std::filesystem::file_status status =
-        std::filesystem::status(std::filesystem::u8path(given), failure);
+        std::filesystem::status(platform::path_from_utf8(given), failure);
     if (!std::filesystem::exists(status)) {
       error = formatted(tr("the picture folder %s does not exist"), given.c_str());
       return std::nullopt;

@@ -11,6 +11,7 @@
 #include "platform/system/environment.hpp"
 #include "platform/system/executable_path.hpp"
 #include "platform/system/user_language.hpp"
+#include "platform/system/utf8_path.hpp"
 
 namespace verdanis::i18n {
 
@@ -35,7 +36,7 @@ bool is_plain_c(std::string_view name) {
 bool has_catalogue(const std::string& directory) {
   const std::string file = directory + "/fr/LC_MESSAGES/" + kTextDomain + ".mo";
   std::error_code error;
-  return std::filesystem::is_regular_file(std::filesystem::u8path(file), error);
+  return std::filesystem::is_regular_file(platform::path_from_utf8(file), error);
 }
 
 }  // namespace

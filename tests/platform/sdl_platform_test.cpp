@@ -30,6 +30,7 @@
 #include "platform/sdl/user_pictures_folder.hpp"
 #include "platform/sdl/window_platform.hpp"
 #include "platform/system/environment.hpp"
+#include "platform/system/utf8_path.hpp"
 #include "screen_base/screen_helpers.hpp"
 #include "support/audio_analysis.hpp"
 #include "support/scratch_dir.hpp"
@@ -542,7 +543,7 @@ TEST_F(WindowPlatformTest, CtrlF5SavesIntoThePicturesFolderAndTheWindowSaysSoFor
   const VariableSet pictures_unset("XDG_PICTURES_DIR", nullptr);
   // The user's folder as this system names it: $HOME/Mes images here, from the settings above;
   // the Pictures known folder on Windows, which may already hold pictures.
-  const fs::path pictures = fs::u8path(user_pictures_folder());
+  const fs::path pictures = path_from_utf8(user_pictures_folder());
   const auto pictures_there = [&] {
     std::vector<fs::path> found;
     std::error_code none;
