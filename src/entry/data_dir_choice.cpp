@@ -5,23 +5,27 @@
 
 #include "i18n/messages.hpp"
 #include "platform/host/data_dir.hpp"
-#include "platform/system/executable_path.hpp"
 #include "platform/system/utf8_path.hpp"
 #include "screen_base/picture_catalogue.hpp"
 
 namespace verdanis {
 
-bool holds_picture_files(const std::string& dir) {
+std::vector<std::string> pictures_in(const std::string& dir) {
+  std::vector<std::string> names;
   for (const CataloguedPicture& picture : picture_catalogue()) {
     if (platform::read_data_dir_file(dir, picture.name, 0).status == platform::FileStatus::Found)
-      return true;
+      names.emplace_back(picture.name);
   }
-  return false;
+  return names;
 }
 
-std::optional<std::string> choose_data_dir(const std::string& given,
-                                           const std::vector<std::string>& installed,
-                                           std::string& error) {
+bool holds_picture_files(const std::string& dir) {
+  return !pictures_in(dir).empty();
+}
+
+std::optional<std::vector<std::string>> choose_picture_folders(
+    const std::string& given, const std::string& user, const std::vector<std::string>& installed,
+    std::string& error) {
   if (!given.empty()) {
     std::error_code failure;
     const std::filesystem::file_status status =
@@ -41,21 +45,19 @@ std::optional<std::string> choose_data_dir(const std::string& given,
           given.c_str());
       return std::nullopt;
     }
-    return given;
+    return std::vector<std::string>{given};
   }
-  if (holds_picture_files(".")) return std::string(".");
+  if (holds_picture_files(".")) return std::vector<std::string>{"."};
+  std::vector<std::string> folders;
+  if (!user.empty() && holds_picture_files(user)) folders.push_back(user);
   for (const std::string& dir : installed) {
-    if (holds_picture_files(dir)) return dir;
+    if (holds_picture_files(dir)) {
+      folders.push_back(dir);
+      break;
+    }
   }
-  return std::string(".");
-}
-
-std::vector<std::string> installed_data_dirs() {
-  std::vector<std::string> dirs;
-  dirs.push_back(platform::executable_directory() + "/" + VERDANIS_DATA_DIR_FROM_BIN);
-  if (const std::string installed = VERDANIS_INSTALLED_DATA_DIR; !installed.empty())
-    dirs.push_back(installed);
-  return dirs;
+  if (folders.empty()) folders.push_back(".");
+  return folders;
 }
 
 }  // namespace verdanis

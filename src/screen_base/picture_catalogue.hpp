@@ -48,6 +48,8 @@ struct CataloguedPicture {
   Picture id;
   std::string_view name;              // the file name as the program asks for it
   std::string_view role;              // what the picture is, in a teacher's words
+  std::string_view shows;             // what it shows and on which screen, likewise
+  std::string_view group;             // the pictures of its screen, likewise
   ImageBuffer ImageBuffers::*buffer;  // where it is loaded
   std::string_view buffer_name;
   size_t capacity;                // bytes the buffer holds

@@ -74,6 +74,9 @@ TEST(KeyTranslation, KeysWithoutACharacterAndTheWindowsOwnKeys) {
       {SDLK_RETURN, KMOD_LALT, false, std::nullopt, WindowCommand::ToggleFullscreen},
       {SDLK_F5, KMOD_LCTRL, false, std::nullopt, WindowCommand::Screenshot},
       {SDLK_F5, KMOD_RCTRL, true, std::nullopt, WindowCommand::None},
+      {SDLK_m, KMOD_LCTRL, false, std::nullopt, WindowCommand::ToggleSound},
+      {SDLK_m, KMOD_RCTRL, true, std::nullopt, WindowCommand::None},
+      {SDLK_m, 0, false, std::nullopt, WindowCommand::None},  // arrives as text
   };
   for (const Case& c : cases) {
     const KeyDown down = translate_key_down(c.sym, c.mod, c.repeat);
@@ -127,20 +130,12 @@ SoundEntry note(int frequency, uint32_t units) {
 class WindowPlatformTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("verdanis-sdl-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-    audio_file_ = (dir_ / "audio.raw").string();
+    audio_file_ = scratch_ / "audio.raw";
     set_environment_variable("SDL_VIDEODRIVER", "dummy");
     set_environment_variable("SDL_AUDIODRIVER", "disk");
     set_environment_variable("SDL_DISKAUDIOFILE", audio_file_.c_str());
   }
-  void TearDown() override {
-    platform_.reset();
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
+  void TearDown() override { platform_.reset(); }
 
   // The sound device rests after this much silence here, not the program's 2 s.
   static constexpr int64_t kSoundRestUs = 300'000;
@@ -192,7 +187,8 @@ class WindowPlatformTest : public ::testing::Test {
     wait_until([&] { return recorded_size() >= then + 2 * more_samples; });
   }
 
-  fs::path dir_;
+  verdanis::testing::ScratchDir scratch_;
+  fs::path dir_ = scratch_.path();
   std::string audio_file_;
   SoundQueue queue_;  // declared before the platform, whose sound card reads it, so it outlives it
   std::unique_ptr<Platform> platform_;
@@ -375,18 +371,52 @@ TEST_F(WindowPlatformTest, ADeviceThatWillNotOpenAgainLetsTheQueueEmptyOnTime) {
   EXPECT_LE(bursts[0].start, 1u);
 }
 
+// --mute opens no device and says nothing about one; the queue empties at its pace.
 TEST_F(WindowPlatformTest, MutedTheQueueStillEmptiesOnTimeInSilence) {
   WindowOptions options;
   options.mute = true;
+  ::testing::internal::CaptureStderr();
   WindowPlatform& p = open(options);
   p.attach_tone_feed(queue_);
   queue_.push(note(1000, 200));  // about half a second
   p.tones_queued();
   const auto start = std::chrono::steady_clock::now();
-  play_out(queue_, 1024);
+  wait_until([&] { return queue_.empty(); });
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400));
-  for (const int16_t sample : recorded())
-    ASSERT_EQ(sample, 0);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_FALSE(p.sound_device_open());
+  EXPECT_EQ(recorded_size(), 0u) << "no device was opened";
+}
+
+// Ctrl+M turns the sound off and on; the program never sees the key.
+TEST_F(WindowPlatformTest, CtrlMTurnsTheSoundOffAndOnAgain) {
+  WindowPlatform& p = open();
+  p.attach_tone_feed(queue_);
+  queue_.push(note(1000, 11));
+  p.tones_queued();
+  play_out(queue_, 1024);
+  ASSERT_EQ(testing::bursts(recorded()).size(), 1u);
+
+  testing::push_key_down(SDLK_m, KMOD_LCTRL);
+  EXPECT_FALSE(p.next_key().has_value());
+  EXPECT_FALSE(p.sound_device_open());
+  const size_t muted_at = recorded().size();
+  queue_.push(note(1000, 200));  // about half a second, unheard but on time
+  p.tones_queued();
+  const auto start = std::chrono::steady_clock::now();
+  wait_until([&] { return queue_.empty(); });
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400));
+  const std::vector<int16_t> after = recorded();
+  for (size_t i = muted_at; i < after.size(); ++i)
+    ASSERT_EQ(after[i], 0) << "a sample after Ctrl+M, at " << i;
+
+  testing::push_key_down(SDLK_m, KMOD_LCTRL);
+  EXPECT_FALSE(p.next_key().has_value());
+  queue_.push(note(1000, 11));
+  p.tones_queued();
+  EXPECT_TRUE(p.sound_device_open());
+  play_out(queue_, 1024);
+  EXPECT_EQ(testing::bursts(recorded()).size(), 1u) << "the device writes its file anew";
 }
 
 TEST_F(WindowPlatformTest, WithoutASoundDeviceTheQueueStillEmptiesOnTime) {

@@ -22,6 +22,11 @@ constexpr int16_t kAmplitude = 6000;  // a square wave is loud: about a fifth of
 
 AudioOutput::AudioOutput(bool muted, int64_t rest_after_us)
     : muted_(muted), rest_after_us_(rest_after_us), synth_(kSampleRate, kAmplitude) {
+  if (muted_) {
+    // Looked for only when sound is turned on.
+    state_ = SDL_WasInit(SDL_INIT_AUDIO) != 0 ? State::Resting : State::NoDevice;
+    return;
+  }
   if (!open_device()) {
     std::fprintf(
         stderr, "verdanis: %s\n",
@@ -80,7 +85,7 @@ void SDLCALL AudioOutput::fill(void* self, Uint8* stream, int length) {
   auto& out = *static_cast<AudioOutput*>(self);
   const std::span<int16_t> samples(reinterpret_cast<int16_t*>(stream),
                                    static_cast<size_t>(length) / sizeof(int16_t));
-  const bool played = out.synth_.render(out.feed_.load(), samples, out.muted_);
+  const bool played = out.synth_.render(out.feed_.load(), samples, false);
   out.idle_.store(!played);
 }
 
@@ -102,7 +107,28 @@ void AudioOutput::pace_from(int64_t now_us) {
   silent_idle_ = false;
 }
 
+void AudioOutput::set_muted(bool muted, int64_t now_us) {
+  if (muted == muted_) return;
+  muted_ = muted;
+  if (muted_ && state_ == State::Open) {
+    close_device();
+    state_ = State::Resting;
+    // What is left of the queue goes on at its pace, unheard.
+    paced_ = true;
+    silent_idle_ = true;
+    pace_from(now_us);
+  }
+}
+
 void AudioOutput::tones_queued(int64_t now_us) {
+  if (muted_ && state_ == State::Resting) {
+    if (!paced_) {
+      paced_ = true;
+      silent_idle_ = true;
+    }
+    pace_from(now_us);
+    return;
+  }
   // Tried at every new tone, even while earlier ones are paced without the device: it then
   // plays what is left of them.
   if (state_ == State::Resting && feed_.load() != nullptr) {

@@ -24,7 +24,8 @@ class AudioOutput {
 
   // Opens the default device (SDL's audio subsystem must be initialised, or it counts as no
   // device). Says once on stderr when it has to run silently. The device rests once nothing
-  // has sounded for `rest_after_us`.
+  // has sounded for `rest_after_us`. Muted, it opens none and says nothing: the tones are
+  // paced in silence until unmuted.
   AudioOutput(bool muted, int64_t rest_after_us);
   ~AudioOutput();
   AudioOutput(const AudioOutput&) = delete;
@@ -42,6 +43,11 @@ class AudioOutput {
   // When keep_pace() should next be called at the latest (steady clock, µs), so that a long
   // wait does not keep a silent device open.
   int64_t next_check_us(int64_t now_us) const;
+
+  // Sound off (the device closed at once, the tones paced in silence) or on again (the device
+  // opened by the next tone).
+  void set_muted(bool muted, int64_t now_us);
+  bool muted() const { return muted_; }
 
   // A device was found when the program started (it may be resting now).
   bool has_device() const { return state_ != State::NoDevice; }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/platform.hpp"
 
@@ -17,7 +18,10 @@ struct WindowOptions {
   // How long the sound device stays open after the last tone: long enough that the tones of a
   // screen's steps and keys follow each other on an open device (the tests use a short one).
   int64_t sound_rest_us = 2'000'000;
-  std::string data_dir = ".";
+  std::vector<std::string> data_dirs{"."};  // each picture from the first that has it
+  // Where the window remembers its size, full screen and sound ("": it remembers nothing).
+  // What the options above set for this run is used, and not remembered.
+  std::string settings_file;
 };
 
 // Opens the window and the audio device. Returns nullptr and fills `error` with one clear line
