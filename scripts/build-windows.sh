@@ -32,7 +32,7 @@ built() { [ -f "$deps/.built-$1" ]; }
 mark_built() { touch "$deps/.built-$1"; }
 source_dir() {  # source_dir PACKAGE: the unpacked Debian source of PACKAGE
   scripts/fetch-debian-source.sh "$1" "$sources/$1"
-  ls -d "$sources/$1"/*/ | head -n 1
+  find "$sources/$1" -mindepth 1 -maxdepth 1 -type d | head -n 1
 }
 cmake_library() {  # cmake_library NAME SOURCE-DIR [CMAKE-ARGS...]: configure, build, install
   local name=$1 src=$2; shift 2

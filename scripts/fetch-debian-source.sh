@@ -20,12 +20,12 @@ if ! apt-get source --print-uris -qq "$package" >/dev/null 2>&1; then
   else
     sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list | $sudo tee "${list%.sources}.list" >/dev/null
   fi
-  for try in 1 2 3 4 5; do apt_get update -qq && break; sleep 20; done
+  for _ in 1 2 3 4 5; do apt_get update -qq && break; sleep 20; done
 fi
 
 mkdir -p "$into"
 cd "$into"
-if ! ls -d */ >/dev/null 2>&1; then
+if [[ -z $(find . -mindepth 1 -maxdepth 1 -type d) ]]; then
   # As root, apt would hand the download to its own user, who cannot write here.
   apt-get -o APT::Sandbox::User="$(id -un)" source -qq "$package" >/dev/null
 fi

@@ -25,7 +25,7 @@ folder=$root/build/windows/verdanis-windows
 work=$(mktemp -d)
 xvfb=
 cleanup() {
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
+  if [[ -n $xvfb ]]; then kill "$xvfb" 2>/dev/null || true; fi
   wineserver -k 2>/dev/null || true
   rm -rf "$work"
 }
@@ -43,7 +43,8 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 exec 3>&-
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-export DISPLAY=:$(head -n 1 "$work/display")
+DISPLAY=:$(head -n 1 "$work/display")
+export DISPLAY
 wineboot -i >/dev/null 2>&1 || true  # the first time, makes the Wine prefix
 
 echo "=== the unit tests under Wine"
@@ -59,7 +60,7 @@ golden_walks() {
   for walk in "$work"/golden/*/; do
     walk=$(basename "$walk")
     diff -r "tests/golden/$walk" "$work/golden/$walk" >&2 || same=1
-    echo "  $walk: $(ls "$work/golden/$walk" | wc -l) files"
+    echo "  $walk: $(find "$work/golden/$walk" -type f | wc -l) files"
   done
   return $same
 }
@@ -105,8 +106,8 @@ check "a key moves the menu's bar" different 3-menu 4-menu-down
 check "F10 opens the clock window over the lesson" different 6-pea-lesson 7-clock
 check "the quit question shows" different 3-menu 8-quit-question
 saved=$(find "$HOME" -newer "$work/before" -name 'verdanis-*.png' | head -n 1)
-check "Ctrl+F5 saves a PNG in the Pictures folder ($saved)" \
-  bash -c '[[ -n $1 && $(head -c 4 "$1" | tail -c 3) == PNG ]]' _ "$saved"
+is_png() { [[ -n $1 && $(head -c 4 "$1" | tail -c 3) == PNG ]]; }
+check "Ctrl+F5 saves a PNG in the Pictures folder ($saved)" is_png "$saved"
 [[ -n $saved ]] && rm -f "$saved"
 check "O ends the program with status 0" test "$(cat "$work/status" 2>/dev/null)" = 0
 
@@ -126,7 +127,7 @@ bursts() {
     END { if (on) report() }'
 }
 heard=$(bursts)
-echo "  notes the program plays: $(echo $notes) Hz"
+echo "  notes the program plays: $(tr '\n' ' ' <<<"$notes")Hz"
 echo "  bursts heard (second, Hz): $(echo "$heard" | head -n 8 | tr '\n' ' ')"
 at_program_pitch() {
   [[ -n $heard ]] && echo "$heard" | awk -v notes="$notes" '
