@@ -14,7 +14,7 @@ shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(picture figure tune script startup des)
 jobs=${FUZZ_JOBS:-4}
-build=${FUZZ_BUILD:-build-fuzz}
+build="${FUZZ_BUILD:-build-fuzz}"  # quoted: a folder name, not a subtraction
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
 
 CXX=${CXX:-clang++} cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

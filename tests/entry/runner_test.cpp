@@ -75,7 +75,7 @@ TEST_F(RunnerTest, AWaitNoClockCanRunIsRefusedNamingItsLineAndNothingRuns) {
         verdanis("--headless --script - --trace trace.txt --data '" + kData + "'",
                  std::string("printf 'wait 1\\nwait ") + wait + "\\nkey O\\n' | ");
     EXPECT_EQ(run.status, 2) << wait;
-    EXPECT_THAT(run.output, HasSubstr("script line 2: wait takes from 0 to 864000")) << wait;
+    EXPECT_THAT(run.output, HasSubstr("script line 2: wait takes ")) << wait;
     EXPECT_FALSE(fs::exists(scratch_ / "trace.txt")) << wait << ": the script ran";
   }
 }

@@ -110,9 +110,9 @@ TEST(Script, RefusesWhatItCannotReadNamingTheLine) {
       {"a surrogate", "type \xED\xA0\x80", "text is not UTF-8"},
       {"a character outside the code page", "type \xE2\x82\xAC", "cannot be typed"},
       {"a negative wait", "wait -1", "wait takes one number"},
-      {"a wait that is no number", "wait 1\nwait nan", "line 2: wait takes from 0 to 864000"},
+      {"a wait that is not a number", "wait 1\nwait nan", "line 2: wait takes one number"},
       {"an endless wait", "wait inf", "wait takes from 0 to 864000"},
-      {"a wait past any clock", "wait 1e300", "wait takes from 0 to 864000"},
+      {"a wait past what the clock can count", "wait 1e300", "wait takes from 0 to 864000"},
       {"a wait just past ten days", "wait 864000.5", "wait takes from 0 to 864000"},
       {"an unknown command", "jump 3", "unknown command: jump"},
   };

@@ -98,11 +98,12 @@ std::vector<ScriptCommand> parse_script(const std::string& text) {
       char* end = nullptr;
       const double seconds = std::strtod(number.c_str(), &end);
       std::string extra;
-      if (number.empty() || *end != '\0' || seconds < 0 || (words >> extra)) {
+      if (number.empty() || *end != '\0' || std::isnan(seconds) || seconds < 0 ||
+          (words >> extra)) {
         fail(line, tr("wait takes one number of seconds"));
       }
-      // strtod reads "nan", "inf" and 1e300 too; none of them is a time the clock can run.
-      if (!std::isfinite(seconds) || seconds > kMaxWaitSeconds) {
+      // strtod reads "inf" and 1e300 too: no time the clock can run.
+      if (seconds > kMaxWaitSeconds) {
         fail(line, formatted(tr("wait takes from 0 to %d seconds (ten days)"),
                              static_cast<int>(kMaxWaitSeconds)));
       }

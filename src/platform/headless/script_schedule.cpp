@@ -19,6 +19,8 @@ int64_t schedule_script(HeadlessPlatform& p, const std::vector<ScriptCommand>& c
   for (const ScriptCommand& command : commands) {
     switch (command.kind) {
       case ScriptCommand::Kind::Wait:
+        // The script reader takes no negative wait, so this rounds to the nearest millisecond.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         at = std::min(at + static_cast<int64_t>(command.seconds * 1000.0 + 0.5), kLongestScriptMs);
         break;
       case ScriptCommand::Kind::Key:
