@@ -54,31 +54,13 @@ if [[ ! -x $BARE ]]; then
   cmake --build "$(dirname "$BIN")" --target bare_window >/dev/null ||
     { echo "window_cpu: cannot build $BARE" >&2; exit 2; }
 fi
-for tool in Xvfb xdotool xwd convert; do
-  command -v "$tool" >/dev/null || { echo "window_cpu: $tool is missing" >&2; exit 2; }
-done
-
-WORK=$(mktemp -d)
-XVFB_PID=""
-PROGRAM_PID=""
-cleanup() {
-  if [[ -n $PROGRAM_PID ]]; then kill "$PROGRAM_PID" 2>/dev/null || true; fi
-  if [[ -n $XVFB_PID ]]; then kill "$XVFB_PID" 2>/dev/null || true; fi
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-# A free display number.
-N=90
-while [[ -e /tmp/.X$N-lock || -e /tmp/.X11-unix/X$N ]]; do N=$((N + 1)); done
-Xvfb ":$N" -screen 0 1920x1080x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-export DISPLAY=":$N"
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+NAME=window_cpu
+# shellcheck source=bench/private_display.sh
+source bench/private_display.sh
 
 VERDANIS_LATENCY_LOG="$WORK/latency.log" "$BIN" --data data >"$WORK/out.log" 2>"$WORK/err.log" &
 PROGRAM_PID=$!
-WINDOW=$(timeout 20 xdotool search --sync --name '^VERDANIS$' | head -1)
+WINDOW=$(program_window)
 [[ -n $WINDOW ]] || { echo "window_cpu: the window did not open" >&2; cat "$WORK/err.log" >&2; exit 1; }
 xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
 

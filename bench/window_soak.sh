@@ -21,32 +21,15 @@ cd "$(dirname "$0")/.."
 MINUTES=${1:?usage: bench/window_soak.sh MINUTES [verdanis]}
 BIN=${2:-build/release/verdanis}
 [[ -x $BIN ]] || { echo "window_soak: no program at $BIN (build it, or pass its path)" >&2; exit 2; }
-for tool in Xvfb xdotool xwd convert; do
-  command -v "$tool" >/dev/null || { echo "window_soak: $tool is missing" >&2; exit 2; }
-done
-
-WORK=$(mktemp -d)
-XVFB_PID=""
-PROGRAM_PID=""
-cleanup() {
-  [[ -n $PROGRAM_PID ]] && kill "$PROGRAM_PID" 2>/dev/null || true
-  [[ -n $XVFB_PID ]] && kill "$XVFB_PID" 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-N=90
-while [[ -e /tmp/.X$N-lock || -e /tmp/.X11-unix/X$N ]]; do N=$((N + 1)); done
-Xvfb ":$N" -screen 0 1920x1080x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-export DISPLAY=":$N"
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+NAME=window_soak
+# shellcheck source=bench/private_display.sh
+source bench/private_display.sh
 
 mkdir -p "$WORK/pictures"
 XDG_PICTURES_DIR="$WORK/pictures" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null \
   "$BIN" --data data >"$WORK/out.log" 2>"$WORK/err.log" &
 PROGRAM_PID=$!
-WINDOW=$(timeout 20 xdotool search --sync --name '^VERDANIS$' | head -1)
+WINDOW=$(program_window)
 [[ -n $WINDOW ]] || { echo "window_soak: the window did not open" >&2; cat "$WORK/err.log" >&2; exit 1; }
 xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
 
@@ -117,7 +100,10 @@ for minute in $(seq "$MINUTES"); do
     sleep "0.0$((RANDOM % 10))"
   done
   cpu=$(awk -v a="$start_ns" -v b="$(run_ns)" 'BEGIN { printf "%.1f", (b - a) / 1e7 / 60 }')
-  # The window's surface is most of the memory and follows its size: measured at one size.
+  # The window's surface is most of the memory and follows its size: measured at one size,
+  # out of full screen.
+  eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+  if ((WIDTH == 1920 && HEIGHT == 1080)); then xdotool key F11; sleep 0.5; fi
   xdotool windowsize "$WINDOW" 1280 960 2>/dev/null || true
   sleep 1
   rss=$(rss_kb)
