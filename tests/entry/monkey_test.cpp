@@ -31,7 +31,7 @@
 // The sanitizer's own count of the bytes the program holds (its malloc replaces the C
 // library's, whose figures then stay at 0).
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#else
+#elif defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
@@ -44,8 +44,10 @@ using platform::KeyEvent;
 size_t heap_in_use() {
 #ifdef VERDANIS_UNDER_ASAN
   return __sanitizer_get_current_allocated_bytes();
-#else
+#elif defined(__GLIBC__)
   return mallinfo2().uordblks;
+#else
+  return 0;  // no count of the heap here: the bound is checked on Linux
 #endif
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 #include <unistd.h>
 
 #include <algorithm>
@@ -437,7 +439,8 @@ TEST_F(WindowPlatformTest, ADeviceRemovedWhileATonePlaysLeavesTheProgramSilentUn
     e.adevice.which = which;
     SDL_PushEvent(&e);
   };
-  setenv("SDL_DISKAUDIOFILE", (dir_ / "no such folder" / "audio.raw").c_str(), 1);  // gone
+  set_environment_variable("SDL_DISKAUDIOFILE",
+                           (dir_ / "no such folder" / "audio.raw").string().c_str());  // gone
   ::testing::internal::CaptureStderr();
   device_event(SDL_AUDIODEVICEREMOVED, p.sound_device_id());
   p.wait_for_key(10);
@@ -448,7 +451,7 @@ TEST_F(WindowPlatformTest, ADeviceRemovedWhileATonePlaysLeavesTheProgramSilentUn
   EXPECT_NE(said.find("the sound device was removed"), std::string::npos) << said;
 
   // The device comes back while the tone still sounds: the rest of it is heard.
-  setenv("SDL_DISKAUDIOFILE", audio_file_.c_str(), 1);
+  set_environment_variable("SDL_DISKAUDIOFILE", audio_file_.c_str());
   device_event(SDL_AUDIODEVICEADDED, 0);
   p.wait_for_key(10);
   EXPECT_TRUE(p.sound_device_open());
@@ -715,6 +718,7 @@ TEST_F(WindowPlatformTest, CtrlF5SavesIntoThePicturesFolderAndTheWindowSaysSoFor
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
 }
 
+#ifndef _WIN32  // a file-size limit and /proc are this system's
 // Ctrl+F5 where the picture cannot go: into a folder no one may write in, and onto a disk
 // that fills up part way through the file (a file-size limit, as a full disk refuses the
 // rest). The window says so for a moment, and nothing else changes: no file is left behind,
@@ -772,6 +776,7 @@ TEST_F(WindowPlatformTest, CtrlF5WhereNoPictureCanBeSavedSaysSoAndChangesNothing
     EXPECT_EQ(frame.revision, before.revision) << c.what;
   }
 }
+#endif
 
 }  // namespace
 }  // namespace verdanis::platform
