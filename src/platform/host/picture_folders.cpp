@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/host/data_dir.hpp"
 
@@ -25,7 +26,8 @@ std::vector<std::string> installed_data_dirs() {
   if (n > 0) {
     std::string path(exe, static_cast<size_t>(n));
     path.erase(path.find_last_of('/') + 1);
-    dirs.push_back(path + VERDANIS_DATA_DIR_FROM_BIN);
+    // Named without "bin/..", as a person would write it.
+    dirs.push_back(std::filesystem::path(path + VERDANIS_DATA_DIR_FROM_BIN).lexically_normal());
   }
   dirs.push_back(VERDANIS_INSTALLED_DATA_DIR);
   return dirs;
