@@ -130,6 +130,8 @@ int64_t schedule_script(platform::HeadlessPlatform& p,
   for (const platform::ScriptCommand& command : commands) {
     switch (command.kind) {
       case platform::ScriptCommand::Kind::Wait:
+        // The script reader takes no negative wait, so this rounds to the nearest millisecond.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         at += static_cast<int64_t>(command.seconds * 1000.0 + 0.5);
         break;
       case platform::ScriptCommand::Kind::Key:
