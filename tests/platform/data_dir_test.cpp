@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/scratch_dir.hpp"
+
 namespace verdanis::platform {
 namespace {
 
@@ -19,13 +21,11 @@ namespace fs = std::filesystem;
 class DataDirTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "verdanis-data-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
+    ASSERT_FALSE(scratch_.path().empty());
+    root_ = scratch_.path();
     fs::create_directory(data());
     write(root_ / "SECRET.DES", "outside");
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   fs::path data() const { return root_ / "data"; }
   static void write(const fs::path& path, const std::string& text) {
@@ -36,6 +36,7 @@ class DataDirTest : public ::testing::Test {
   }
   static std::string text(const FileRead& r) { return {r.bytes.begin(), r.bytes.end()}; }
 
+  verdanis::testing::ScratchDir scratch_;
   fs::path root_;
 };
 

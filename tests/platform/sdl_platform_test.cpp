@@ -125,20 +125,12 @@ SoundEntry note(int frequency, uint32_t units) {
 class WindowPlatformTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("verdanis-sdl-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-    audio_file_ = (dir_ / "audio.raw").string();
+    audio_file_ = scratch_ / "audio.raw";
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", audio_file_.c_str(), 1);
   }
-  void TearDown() override {
-    platform_.reset();
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
+  void TearDown() override { platform_.reset(); }
 
   // The sound device rests after this much silence here, not the program's 2 s.
   static constexpr int64_t kSoundRestUs = 300'000;
@@ -190,7 +182,8 @@ class WindowPlatformTest : public ::testing::Test {
     wait_until([&] { return recorded_size() >= then + 2 * more_samples; });
   }
 
-  fs::path dir_;
+  verdanis::testing::ScratchDir scratch_;
+  fs::path dir_ = scratch_.path();
   std::string audio_file_;
   SoundQueue queue_;  // declared before the platform, whose sound card reads it, so it outlives it
   std::unique_ptr<Platform> platform_;

@@ -38,11 +38,9 @@ class DesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(fs::exists(kDes)) << kDes << " is missing: build the des target";
-    std::string pattern = (fs::temp_directory_path() / "verdanis-des-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    ASSERT_FALSE(scratch_.path().empty());
+    dir_ = scratch_.path();
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
@@ -94,6 +92,7 @@ class DesTest : public ::testing::Test {
   }
 
   static constexpr const char* kDes = VERDANIS_BINARY_DIR "/des";
+  verdanis::testing::ScratchDir scratch_;
   fs::path dir_;
 };
 
