@@ -112,7 +112,7 @@ bool open_trace(const std::string& file, std::ofstream& out, TraceSink& sink) {
     sink = [](const std::string&) {};
     return true;
   }
-  out.open(file);
+  out.open(file, std::ios::binary);  // the same bytes on every system
   if (!out) return false;
   sink = [&out](const std::string& line) {
     out << line << '\n';
