@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # The desktop window's cost and responsiveness, measured under Xvfb.
 #
-#   bench/window_cpu.sh [--title] [--roots] [--lesson] [--clock] [PATH/TO/verdanis]
+#   bench/window_cpu.sh [--opening] [--title] [--roots] [--lesson] [--clock] [PATH/TO/verdanis]
 #   (default program: build/release/verdanis)
 #
 # Starts the program in a window on a private X server (1920 x 1080), brings it to the main
-# menu, and reports (with --title, first the CPU use over 10 s on the title page while its
+# menu, and reports (with --opening, first the CPU use over the opening's first 9 s; with
+# --title, the CPU use over 10 s on the title page while its
 # banner runs and its tune plays; with --roots, on each waiting screen of the roots lesson: the
 # plant page, the glossary opened over it with F1, the root functions page, the root-forms menu
 # and its first definition page; with --lesson, on the first picture of the bean lesson,
 # waiting in its menu; with --clock, with the F10 clock window open over that picture; then
 # what follows):
 #   - the process's CPU use at the main menu over 10 s, in % of one core: its threads' run
-#     time from /proc/PID/task/*/schedstat, and beside it utime + stime from /proc/PID/stat
+#     time from /proc/PID/task/*/schedstat, with its wake-ups a second (its threads' context
+#     switches, which a thread makes each time it sleeps and wakes), and beside it utime + stime
+#     from /proc/PID/stat
 #     (clock-tick samples, coarse and biased for a process that wakes in step with the timer);
 #     and its resident memory (VmRSS);
 #   - for 20 arrow keys sent with xdotool, the time from the key going down to the first
@@ -28,12 +31,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+OPENING=0
 TITLE=0
 ROOTS=0
 LESSON=0
 CLOCK=0
 while [[ ${1:-} == --* ]]; do
   case $1 in
+    --opening) OPENING=1 ;;
     --title) TITLE=1 ;;
     --roots) ROOTS=1 ;;
     --lesson) LESSON=1 ;;
@@ -57,8 +62,8 @@ WORK=$(mktemp -d)
 XVFB_PID=""
 PROGRAM_PID=""
 cleanup() {
-  [[ -n $PROGRAM_PID ]] && kill "$PROGRAM_PID" 2>/dev/null || true
-  [[ -n $XVFB_PID ]] && kill "$XVFB_PID" 2>/dev/null || true
+  if [[ -n $PROGRAM_PID ]]; then kill "$PROGRAM_PID" 2>/dev/null || true; fi
+  if [[ -n $XVFB_PID ]]; then kill "$XVFB_PID" 2>/dev/null || true; fi
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -82,6 +87,8 @@ xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
 pixel() { xwd -silent -id "$WINDOW" | convert xwd:- -format '%[pixel:p{6,6}]' info: 2>/dev/null; }
 # The colour at a point given in 1/1000 of the window's width and height.
 pixel_at() {
+  # The eval sets all of these; only the size is used.
+  # shellcheck disable=SC2034
   local WIDTH HEIGHT X Y SCREEN WINDOW_ID
   eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
   xwd -silent -id "$WINDOW" |
@@ -102,20 +109,34 @@ run_ns() {
     fi
   done
 }
+# Each thread's context switches so far, one line a thread, summed over both kinds.
+switches() {
+  local task
+  for task in /proc/"$PROGRAM_PID"/task/*; do
+    awk -v tid="${task##*/}" '/ctxt_switches/ { n += $2 } END { if (NR) print tid, n }' \
+      "$task/status" 2>/dev/null || true
+  done
+}
 HZ=$(getconf CLK_TCK)
-# The process's CPU use over the next 10 s, in % of one core, from its run time; the figure
-# from clock ticks is left in $WORK/ticks.
+# The process's CPU use over the next SECONDS (default 10), in % of one core, from its run
+# time, followed by its wake-ups a second; the figure from clock ticks is left in $WORK/ticks.
 cpu_over_10s() {
-  local before after ns_before ns_after
+  local seconds=${1:-10} before after ns_before ns_after sw_before sw_after
   before=$(ticks)
   ns_before=$(run_ns)
-  sleep 10
+  sw_before=$(switches)
+  sleep "$seconds"
   after=$(ticks)
   ns_after=$(run_ns)
-  awk -v a="$before" -v b="$after" -v hz="$HZ" 'BEGIN { printf "%.2f", (b - a) * 100 / hz / 10 }' \
-    >"$WORK/ticks"
-  awk 'NR == FNR { start[$1] = $2; next } $2 != "" { t += $2 - start[$1] }
-       END { printf "%.2f", t / 1e7 / 10 }' <(echo "$ns_before") <(echo "$ns_after")
+  sw_after=$(switches)
+  awk -v a="$before" -v b="$after" -v hz="$HZ" -v s="$seconds" \
+    'BEGIN { printf "%.2f", (b - a) * 100 / hz / s }' >"$WORK/ticks"
+  # Each thread's own growth (threads come and go).
+  local grown='NR == FNR { start[$1] = $2; next } $2 != "" { t += $2 - start[$1] }'
+  awk -v s="$seconds" "$grown"' END { printf "%.2f", t / 1e7 / s }' \
+    <(echo "$ns_before") <(echo "$ns_after")
+  awk -v s="$seconds" "$grown"' END { printf "%% (%.1f wake-ups/s)", t / s }' \
+    <(echo "$sw_before") <(echo "$sw_after")
 }
 
 # Waits until the point (in 1/1000 of the window) of the graphics screen shows white.
@@ -130,10 +151,14 @@ wait_for_white() {
   exit 1
 }
 
+if [[ $OPENING == 1 ]]; then
+  cpu_opening=$(cpu_over_10s 9)
+fi
+
 if [[ $TITLE == 1 ]]; then
   # The opening lasts about ten seconds without a key; then the title's banner window, whose
   # white frame runs along y = 150, shows for half a minute a cycle.
-  sleep 11
+  if [[ $OPENING == 1 ]]; then sleep 3; else sleep 12; fi
   wait_for_white 470 736 "the title's banner window"
   sleep 1
   cpu_title=$(cpu_over_10s)
@@ -241,7 +266,7 @@ fi
 cpu=$(cpu_over_10s)
 cpu_ticks=$(cat "$WORK/ticks")
 rss=$(awk '/^VmRSS/ {print $2}' "/proc/$PROGRAM_PID/status")
-threads=$(ls "/proc/$PROGRAM_PID/task" | wc -l)
+threads=$(find "/proc/$PROGRAM_PID/task" -mindepth 1 -maxdepth 1 | wc -l)
 
 : >"$WORK/latency.log"
 for i in $(seq 20); do
@@ -269,8 +294,7 @@ measure_bare() {
   sleep 2
   local bare_cpu bare_rss
   bare_cpu=$(cpu_over_10s)
-  bare_cpu="$bare_cpu% (clock ticks: $(cat "$WORK/ticks")%)"
-cpu_ticks=$(cat "$WORK/ticks")
+  bare_cpu="$bare_cpu (clock ticks: $(cat "$WORK/ticks")%)"
   bare_rss=$(awk '/^VmRSS/ {print $2}' "/proc/$PROGRAM_PID/status")
   kill "$PROGRAM_PID"
   wait "$PROGRAM_PID" 2>/dev/null || true
@@ -282,23 +306,26 @@ bare=$bare_result
 measure_bare --audio
 bare_audio=$bare_result
 
+if [[ $OPENING == 1 ]]; then
+  echo "cpu on the opening: ${cpu_opening} of one core over its first 9 s"
+fi
 if [[ $TITLE == 1 ]]; then
-  echo "cpu on the title page with its banner and tune: ${cpu_title}% of one core over 10 s"
+  echo "cpu on the title page with its banner and tune: ${cpu_title} of one core over 10 s"
 fi
 if [[ $ROOTS == 1 ]]; then
-  echo "cpu on the plant page: ${cpu_plant}% of one core over 10 s"
-  echo "cpu with the glossary open over it: ${cpu_glossary}% of one core over 10 s"
-  echo "cpu on the root functions page: ${cpu_functions}% of one core over 10 s"
-  echo "cpu on the root-forms menu: ${cpu_forms}% of one core over 10 s"
-  echo "cpu on a root-form definition page: ${cpu_definition}% of one core over 10 s"
+  echo "cpu on the plant page: ${cpu_plant} of one core over 10 s"
+  echo "cpu with the glossary open over it: ${cpu_glossary} of one core over 10 s"
+  echo "cpu on the root functions page: ${cpu_functions} of one core over 10 s"
+  echo "cpu on the root-forms menu: ${cpu_forms} of one core over 10 s"
+  echo "cpu on a root-form definition page: ${cpu_definition} of one core over 10 s"
 fi
 if [[ $LESSON == 1 ]]; then
-  echo "cpu on the first lesson picture: ${cpu_lesson}% of one core over 10 s"
+  echo "cpu on the first lesson picture: ${cpu_lesson} of one core over 10 s"
 fi
 if [[ $CLOCK == 1 ]]; then
-  echo "cpu with the clock window open over it: ${cpu_clock}% of one core over 10 s"
+  echo "cpu with the clock window open over it: ${cpu_clock} of one core over 10 s"
 fi
-echo "cpu at the main menu: ${cpu}% of one core over 10 s (clock ticks: ${cpu_ticks}%)"
+echo "cpu at the main menu: ${cpu} of one core over 10 s (clock ticks: ${cpu_ticks}%)"
 echo "resident memory: ${rss} KiB (${threads} threads)"
 awk '
   { total[NR] = $2; share[NR] = $4 }

@@ -12,7 +12,6 @@
 namespace des {
 
 using verdanis::formatted;
-using verdanis::tr;
 using verdanis::trn;
 
 std::optional<std::string> case_warning(const std::string& path, const CataloguedPicture* p) {

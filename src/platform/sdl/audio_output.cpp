@@ -20,7 +20,13 @@ constexpr int16_t kAmplitude = 6000;  // a square wave is loud: about a fifth of
 
 }  // namespace
 
-AudioOutput::AudioOutput(bool muted) : muted_(muted), synth_(kSampleRate, kAmplitude) {
+AudioOutput::AudioOutput(bool muted, int64_t rest_after_us)
+    : muted_(muted), rest_after_us_(rest_after_us), synth_(kSampleRate, kAmplitude) {
+  if (muted_) {
+    // Looked for only when sound is turned on.
+    state_ = SDL_WasInit(SDL_INIT_AUDIO) != 0 ? State::Resting : State::NoDevice;
+    return;
+  }
   if (!open_device()) {
     std::fprintf(
         stderr, "verdanis: %s\n",
@@ -79,7 +85,7 @@ void SDLCALL AudioOutput::fill(void* self, Uint8* stream, int length) {
   auto& out = *static_cast<AudioOutput*>(self);
   const std::span<int16_t> samples(reinterpret_cast<int16_t*>(stream),
                                    static_cast<size_t>(length) / sizeof(int16_t));
-  const bool played = out.synth_.render(out.feed_.load(), samples, out.muted_);
+  const bool played = out.synth_.render(out.feed_.load(), samples, false);
   out.idle_.store(!played);
 }
 
@@ -87,7 +93,7 @@ int64_t AudioOutput::next_check_us(int64_t now_us) const {
   if (state_ != State::Open) return std::numeric_limits<int64_t>::max();
   // While something sounds, idle_ is looked at now and then; once it is seen, at the moment
   // the device is due to rest.
-  return idle_since_us_ < 0 ? now_us + kIdleLookUs : idle_since_us_ + kRestAfterUs;
+  return idle_since_us_ < 0 ? now_us + kIdleLookUs : idle_since_us_ + rest_after_us_;
 }
 
 int64_t AudioOutput::units_at(int64_t now_us) const {
@@ -101,7 +107,28 @@ void AudioOutput::pace_from(int64_t now_us) {
   silent_idle_ = false;
 }
 
+void AudioOutput::set_muted(bool muted, int64_t now_us) {
+  if (muted == muted_) return;
+  muted_ = muted;
+  if (muted_ && state_ == State::Open) {
+    close_device();
+    state_ = State::Resting;
+    // What is left of the queue goes on at its pace, unheard.
+    paced_ = true;
+    silent_idle_ = true;
+    pace_from(now_us);
+  }
+}
+
 void AudioOutput::tones_queued(int64_t now_us) {
+  if (muted_ && state_ == State::Resting) {
+    if (!paced_) {
+      paced_ = true;
+      silent_idle_ = true;
+    }
+    pace_from(now_us);
+    return;
+  }
   // Tried at every new tone, even while earlier ones are paced without the device: it then
   // plays what is left of them.
   if (state_ == State::Resting && feed_.load() != nullptr) {
@@ -137,7 +164,7 @@ void AudioOutput::keep_pace(int64_t now_us) {
       idle_since_us_ = -1;
     } else if (idle_since_us_ < 0) {
       idle_since_us_ = now_us;
-    } else if (now_us - idle_since_us_ >= kRestAfterUs) {
+    } else if (now_us - idle_since_us_ >= rest_after_us_) {
       // Tones are queued only on this thread, and each clears idle_, so an idle device here
       // has nothing left to play.
       close_device();

@@ -4,8 +4,8 @@
 // The device is open only while there is something to play. An open device, even paused,
 // keeps its audio thread waking every buffer (kBufferSamples, in audio_output.cpp) to play
 // silence, which is most of what the program costs while a screen waits; so once nothing has
-// sounded for kRestAfterUs the device is closed, and it is opened again by the next queued
-// tone, which then starts at the first sample the device plays.
+// sounded for a while (the rest time) the device is closed, and it is opened again by the next
+// queued tone, which then starts at the first sample the device plays.
 #pragma once
 
 #include <SDL.h>
@@ -20,14 +20,13 @@ namespace verdanis::platform {
 
 class AudioOutput {
  public:
-  // How long the device stays open after the last sound: long enough that the tones of a
-  // screen's steps and keys follow each other on an open device.
-  static constexpr int64_t kRestAfterUs = 2'000'000;
   static constexpr int64_t kIdleLookUs = 250'000;
 
   // Opens the default device (SDL's audio subsystem must be initialised, or it counts as no
-  // device). Says once on stderr when it has to run silently.
-  explicit AudioOutput(bool muted);
+  // device). Says once on stderr when it has to run silently. The device rests once nothing
+  // has sounded for `rest_after_us`. Muted, it opens none and says nothing: the tones are
+  // paced in silence until unmuted.
+  AudioOutput(bool muted, int64_t rest_after_us);
   ~AudioOutput();
   AudioOutput(const AudioOutput&) = delete;
   AudioOutput& operator=(const AudioOutput&) = delete;
@@ -38,12 +37,17 @@ class AudioOutput {
   // New entries were queued: opens the device again if it was resting.
   void tones_queued(int64_t now_us);
   // Called often on the program's thread: closes a device that has had nothing to play for
-  // kRestAfterUs; without a device, takes the units that have passed.
+  // the rest time; without a device, takes the units that have passed.
   void keep_pace(int64_t now_us);
 
   // When keep_pace() should next be called at the latest (steady clock, µs), so that a long
   // wait does not keep a silent device open.
   int64_t next_check_us(int64_t now_us) const;
+
+  // Sound off (the device closed at once, the tones paced in silence) or on again (the device
+  // opened by the next tone).
+  void set_muted(bool muted, int64_t now_us);
+  bool muted() const { return muted_; }
 
   // A device was found when the program started (it may be resting now).
   bool has_device() const { return state_ != State::NoDevice; }
@@ -60,6 +64,7 @@ class AudioOutput {
   void pace_from(int64_t now_us);
 
   bool muted_;
+  int64_t rest_after_us_;
   State state_ = State::NoDevice;
   bool paced_ = false;  // the device could not be opened again: this sound is paced silently
   bool told_reopen_failed_ = false;
