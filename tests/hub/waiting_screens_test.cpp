@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "hub/main_menu.hpp"
-#include "screen_base/program.hpp"
 #include "hub/start_program.hpp"
+#include "screen_base/program.hpp"
 #include "support/counting_platform.hpp"
 #include "support/program_fixture.hpp"
 
