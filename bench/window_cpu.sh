@@ -131,7 +131,7 @@ cpu_over_10s() {
   sw_after=$(switches)
   awk -v a="$before" -v b="$after" -v hz="$HZ" -v s="$seconds" \
     'BEGIN { printf "%.2f", (b - a) * 100 / hz / s }' >"$WORK/ticks"
-  # Each thread's own growth (threads come and go). An awk program: its $ are awk's.
+  # Each thread's own growth (threads come and go): an awk program, for awk to expand.
   # shellcheck disable=SC2016
   local grown='NR == FNR { start[$1] = $2; next } $2 != "" { t += $2 - start[$1] }'
   awk -v s="$seconds" "$grown"' END { printf "%.2f", t / 1e7 / s }' \

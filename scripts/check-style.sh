@@ -14,7 +14,8 @@ if ! clang-format --dry-run --Werror "${sources[@]}"; then
   status=1
 fi
 
-mapfile -t scripts < <(find scripts bench fuzz -name '*.sh' | LC_ALL=C sort)
+mapfile -t scripts < <(find scripts bench fuzz tests -name node_modules -prune -o -name '*.sh' -print |
+  LC_ALL=C sort)
 shellcheck "${scripts[@]}" .ci/run || status=1
 
 [ $status -eq 0 ] && echo "check-style: ${#sources[@]} sources and $((${#scripts[@]} + 1)) scripts clean"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks the sources' layout and scripts, then builds VERDANIS and runs every test twice: in a
 # normal build (g++, warnings as errors), and in a clang build under AddressSanitizer and
-# UndefinedBehaviorSanitizer; between them, the browser test and the Debian package's (built,
-# checked, installed and purged again when run as root), while clang-tidy reads the sources.
-# Installs what is missing first (emscripten, chromium and playwright-core included).
+# UndefinedBehaviorSanitizer; between them, the browser test, the Debian package's (built,
+# checked, installed and purged again when run as root) and the Windows build's under Wine,
+# while clang-tidy reads the sources. Installs what is missing first (emscripten, chromium and
+# playwright-core, MinGW-w64 and Wine included).
 # JOBS sets how many compilers and tests run at once (default: one a processor).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,6 +38,9 @@ scripts/test-web.sh build/check/verdanis
 scripts/package-deb.sh
 tests/package/check-deb.sh
 tests/package/install-purge.sh
+# The Windows folder, cross-built here, and its tests under Wine: the unit tests, the golden
+# walks byte for byte, the window on a private X server.
+scripts/test-windows.sh
 
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$PWD/tests/leaks.supp CC=clang CXX=clang++ \

@@ -109,7 +109,7 @@ bool open_trace(platform::HeadlessPlatform& p, const std::string& file, std::ofs
     p.set_trace([](const std::string&) {});
     return true;
   }
-  out.open(file);
+  out.open(file, std::ios::binary);  // the same bytes on every system
   if (!out) return false;
   p.set_trace([&out](const std::string& line) { out << line << '\n'; });
   return true;
