@@ -79,7 +79,7 @@ mkdir -p "$shots" "$work/elsewhere"
 touch "$work/before"
 (cd "$work/elsewhere" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$shots/tones.raw" \
    wine "$folder/verdanis.exe" --scale 2 >"$work/said.txt" 2>&1; echo $? >"$work/status") &
-window=$(timeout 60 xdotool search --sync --name '^VERDANIS$' | head -n 1) || true
+window=$(timeout 60 xdotool search --sync --name '^VERDANIS( |$)' | head -n 1) || true
 shot() { sleep "$2"; import -window root "$shots/$1.png"; }
 press() { xdotool mousemove --window "$window" 300 200; xdotool key "$@"; }
 different() {  # different SHOT SHOT: both were taken and differ
