@@ -303,26 +303,46 @@ TEST_F(WindowPlatformTest, TonesAfterTheDeviceRestedPlayWholeAtTheirPitchAndLeng
     }
   };
 
+  // A click or a chirp opens the device with short buffers, so that a tone queued on it
+  // later starts soon; a tune with long ones, as what comes after it waits for it anyway.
+  const int short_buffer = 1024;
+  const int long_buffer = 4096;
   rest();
   console->play_tone(1000, 0.5);  // the main menu's ENTER tone: 11 units
   EXPECT_TRUE(p.sound_device_open());
+  EXPECT_EQ(p.sound_buffer_samples(), short_buffer);
   play_out(console->sound_queue(), 2048);
   expect_bursts("the ENTER tone", {{{1000, 11}}});
 
   rest();
   play_chirp(*console);  // five tones of 7 units, without a gap
+  EXPECT_EQ(p.sound_buffer_samples(), short_buffer);
   play_out(console->sound_queue(), 2048);
   expect_bursts("the chirp", {{{999, 7}, {899, 7}, {799, 7}, {699, 7}, {599, 7}}});
 
   rest();
+  // The title tune's first bar: legato quarters at tempo 160, 150 units each.
+  console->play_tune("O2T160MLL4AECD");
+  EXPECT_EQ(p.sound_buffer_samples(), long_buffer);
+  play_out(console->sound_queue(), long_buffer);
+  expect_bursts("the title tune", {{{440, 150}, {330, 150}, {262, 150}, {294, 150}}});
+
+  rest();
   console->tune_settings().background = false;
   // Sixteenths at tempo 255: 23 units, of which 7/8 sound.
-  console->play_tune("T255L16CEG");
+  console->play_tune("O4MNT255L16CEG");
   play_out(console->sound_queue(), 2048);
   expect_bursts("a tune", {{{1047, 20}}, {{1319, 20}}, {{1568, 20}}});
   // A screen that waits long for a key lets the device rest in that one wait.
   p.wait_for_key(AudioOutput::kRestAfterUs / 1000 + 1000);
   EXPECT_FALSE(p.sound_device_open());
+
+  // A tick of the clock window: the device has rested well before the next, a second later.
+  const auto tick = std::chrono::steady_clock::now();
+  console->play_tone(1000, 0.1);
+  EXPECT_TRUE(p.sound_device_open());
+  wait_until([&] { return !p.sound_device_open(); });
+  EXPECT_LT(std::chrono::steady_clock::now() - tick, std::chrono::milliseconds(500));
 
   // The console detaches its queue from the sound card as it goes, then the window closes.
   console.reset();
