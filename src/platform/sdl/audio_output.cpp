@@ -40,7 +40,10 @@ AudioOutput::AudioOutput(bool muted) : muted_(muted), synth_(kSampleRate, kAmpli
     if (SDL_WasInit(SDL_INIT_AUDIO) != 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
-  state_ = State::Open;
+  // Opened to know there is a device: the first tone opens it again with the buffers that
+  // suit it (the opening's tune comes at once).
+  rest_device();
+  state_ = State::Resting;
 }
 
 AudioOutput::~AudioOutput() {
