@@ -56,6 +56,7 @@ if [[ -z ${SDL_AUDIODRIVER:-} ]]; then
   export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
 fi
 
+STARTED="$(date -u '+%Y-%m-%d %H:%M UTC'), program at commit $(git log -1 --format=%h 2>/dev/null || echo '?')"
 WORK=$(mktemp -d)
 XVFB_PID=""
 PID=""
@@ -216,7 +217,7 @@ for r in $(seq "$ROUNDS"); do
   bare_round "$r" bare-window-audio --audio
 done
 
-echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(git log -1 --format=%h 2>/dev/null || echo '?'), $ROUNDS rounds of ${SECONDS_PER_SCREEN} s a screen, SDL_AUDIODRIVER=$SDL_AUDIODRIVER"
+echo "$STARTED, $ROUNDS rounds of ${SECONDS_PER_SCREEN} s a screen, SDL_AUDIODRIVER=$SDL_AUDIODRIVER"
 awk '
   function range(lo, hi, f) { return lo == hi ? sprintf(f, lo) : sprintf(f "-" f, lo, hi) }
   function keep(key, v) {

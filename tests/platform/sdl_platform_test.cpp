@@ -272,8 +272,7 @@ TEST_F(WindowPlatformTest, TonesAfterTheDeviceRestedPlayWholeAtTheirPitchAndLeng
   const double per_unit = static_cast<double>(kTimerClocksPerUnit) * 48000 / kTimerClockHz;
   auto console = std::make_unique<Console>(p);
   console->tune_settings().background = true;
-  // The device, open from the start, rests once nothing has sounded for a while; a tone
-  // opens it again at once.
+  // The device rests while nothing sounds; a tone opens it again at once.
   const auto rest = [&] {
     wait_until([&] { return !p.sound_device_open(); });
     EXPECT_TRUE(p.has_sound_device());
