@@ -5,7 +5,9 @@
 //     median and range of 5 browsers, since a single first visit varies by a factor of two),
 //     and loaded again in a new tab and in the same tab (medians of 10);
 //   - the browser's CPU time in windows of 10 s at the title (its banner runs and its tune
-//     plays) and at three waiting screens (the main menu, whose help line scrolls, the quit
+//     plays), beside an anchor page that plays the same tune through oscillators scheduled a
+//     round of the tune at a time over a still canvas (bench/web_anchor/, measured before and
+//     after the program, in the same browser), and at three waiting screens (the main menu, whose help line scrolls, the quit
 //     question, which shows nothing moving, and the bean lesson's first picture), in % of one
 //     core, from the browser's own count per process (the page's renderer alone, and all of the
 //     browser's processes);
@@ -13,7 +15,8 @@
 //     and in full screen at 1920 x 1080 (the bean lesson), written to OUT (default: the
 //     current directory).
 //
-//   scripts/build-web.sh && node bench/web_page.mjs [--site build/web] [--out DIR]
+//   scripts/build-web.sh && node bench/web_page.mjs [--site build/web] [--out DIR] [--cpu-only]
+//   (--cpu-only: the CPU figures alone)
 import { statSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { chromium, launchOptions, serve } from '../tests/web/page_host.mjs';
@@ -25,6 +28,7 @@ function argument(name, fallback) {
 const site = resolve(argument('site', 'build/web'));
 const out = resolve(argument('out', '.'));
 const browserPath = argument('chromium', process.env.CHROMIUM || '/usr/bin/chromium');
+const cpuOnly = process.argv.includes('--cpu-only');
 
 const wasm = statSync(join(site, 'verdanis.wasm')).size;
 const js = statSync(join(site, 'verdanis.js')).size;
@@ -32,6 +36,8 @@ console.log(`size: ${wasm} bytes of wasm + ${js} of js = ${((wasm + js) / 1024).
 
 const server = await serve(site);
 const url = `http://127.0.0.1:${server.address().port}/index.html`;
+const anchorServer = await serve(resolve(new URL('web_anchor', import.meta.url).pathname));
+const anchorUrl = `http://127.0.0.1:${anchorServer.address().port}/index.html`;
 let browser = await chromium.launch(launchOptions(browserPath));
 
 async function firstScreen(page) {
@@ -42,7 +48,7 @@ async function firstScreen(page) {
                                first: window.verdanis.firstFrameAt}));
 }
 
-{
+if (!cpuOnly) {
   // The browser is already running, as a user's is; the page has never been loaded in it.
   // Most of such a visit's extra time is the browser starting its audio for the page's first
   // audio clock, made in the start key's press.
@@ -98,21 +104,39 @@ async function idleCost(page, what, {silent = true} = {}) {
     await page.waitForFunction(() => window.verdanis.audio() === 'resting', null,
                                {timeout: 60000});
   }
+  return cpuWindows(page, what, () => window.verdanis.frames);
+}
+
+// Three windows of 10 s in a row after 5 s of settling; prints and returns the medians. `drawn`
+// counts the screens the page has drawn, where it can tell.
+async function cpuWindows(page, what, drawn = () => 0) {
   await page.waitForTimeout(5000);
   const windows = [];
   for (let i = 0; i < 3; i++) {
     const before = await cpuSeconds();
-    const frames = await page.evaluate(() => window.verdanis.frames);
+    const frames = await page.evaluate(drawn);
     await page.waitForTimeout(10000);
     const after = await cpuSeconds();
     windows.push({all: (after.all - before.all) * 10, renderer: (after.renderer - before.renderer) * 10,
-                  drawn: (await page.evaluate(() => window.verdanis.frames)) - frames});
+                  drawn: (await page.evaluate(drawn)) - frames});
   }
-  const median = (key) => windows.map((w) => w[key]).sort((a, b) => a - b)[1].toFixed(2);
+  const median = (key) => windows.map((w) => w[key]).sort((a, b) => a - b)[1];
   const each = (key) => windows.map((w) => w[key].toFixed(2)).join(' / ');
-  console.log(`${what}: ${median('renderer')} % of a core for the page's renderer ` +
-              `(${each('renderer')}), ${median('all')} % for the whole browser (${each('all')}); ` +
-              `${windows.map((w) => w.drawn).join(' / ')} screens drawn`);
+  console.log(`${what}: ${median('renderer').toFixed(2)} % of a core for the page's renderer ` +
+              `(${each('renderer')}), ${median('all').toFixed(2)} % for the whole browser ` +
+              `(${each('all')}); ${windows.map((w) => w.drawn).join(' / ')} screens drawn`);
+  return {renderer: median('renderer'), all: median('all')};
+}
+
+// The anchor page playing the tune, in a tab of its own.
+async function anchorCost(what) {
+  const anchor = await browser.newPage({viewport: {width: 1024, height: 768}});
+  await anchor.goto(anchorUrl);
+  await anchor.keyboard.press('Enter');
+  await anchor.waitForFunction(() => window.anchor.playing);
+  const cost = await cpuWindows(anchor, what);
+  await anchor.close();
+  return cost;
 }
 
 // Waits until the screen is in text mode (true) or in graphics mode (false).
@@ -132,9 +156,10 @@ async function openMenu(page) {
 }
 
 // The CPU figures first: a screenshot leaves headless Chromium drawing frames for a while.
+const anchorBefore = await anchorCost('anchor page playing the tune (before)');
 const page = await browser.newPage({viewport: {width: 1024, height: 768}});
 await openMenu(page);
-await idleCost(page, 'title', {silent: false});
+const title = await idleCost(page, 'title', {silent: false});
 await page.keyboard.press(' ');
 await textMode(page, true);
 await idleCost(page, 'main menu');
@@ -146,6 +171,17 @@ await page.keyboard.press('Enter');
 await textMode(page, false);
 await idleCost(page, 'the bean lesson\'s first picture');
 await page.close();
+const anchorAfter = await anchorCost('anchor page playing the tune (after)');
+const ratio = (key) => [anchorBefore, anchorAfter].map((a) => (title[key] / a[key]).toFixed(2))
+    .join(' / ');
+console.log(`title with its tune over the anchor page (before / after): ${ratio('renderer')} ` +
+            `for the page's renderer, ${ratio('all')} for the whole browser`);
+if (cpuOnly) {
+  await browser.close();
+  server.close();
+  anchorServer.close();
+  process.exit(0);
+}
 
 const shots = await browser.newPage({viewport: {width: 1024, height: 768}});
 await openMenu(shots);
@@ -170,3 +206,4 @@ console.log(`screenshots: ${out}/web-1024x768.png, web-640x400.png, web-fullscre
 
 await browser.close();
 server.close();
+anchorServer.close();
