@@ -14,7 +14,7 @@ set(TEXT_DOMAIN verdanis)
 # picture catalogue, whose roles are marked teacher_words().
 file(GLOB MESSAGE_SOURCES CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
      src/i18n/*.cpp src/entry/*.cpp src/main.cpp src/platform/host/*.cpp
-     src/platform/headless/*.cpp src/platform/sdl/*.cpp src/shell/picture_catalogue.cpp
+     src/platform/headless/*.cpp src/platform/sdl/*.cpp src/screen_base/picture_catalogue.cpp
      tools/des/*.cpp)
 set(XGETTEXT_OPTIONS --language=C++ --from-code=UTF-8 --keyword=tr --keyword=trn:1,2
     --keyword=teacher_words
@@ -53,6 +53,7 @@ add_custom_target(update-messages
 file(RELATIVE_PATH BIN_TO_LOCALEDIR ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LOCALEDIR})
 file(GLOB I18N_SOURCES CONFIGURE_DEPENDS src/i18n/*.cpp)
 add_library(verdanis_i18n STATIC ${I18N_SOURCES})
+verdanis_headers(verdanis_i18n i18n)
 target_compile_definitions(verdanis_i18n PRIVATE
   VERDANIS_LOCALEDIR="${CMAKE_INSTALL_FULL_LOCALEDIR}"
   VERDANIS_BIN_TO_LOCALEDIR="${BIN_TO_LOCALEDIR}")

@@ -1,13 +1,13 @@
-# The program for a browser page, compiled with emscripten (scripts/build-web.sh): the console,
-# the screens, the shared display code and the page's platform. Exceptions carry the transfers
-# that never return; ASYNCIFY lets the program's waits hand the thread back to the browser.
-file(GLOB WEB_SOURCES CONFIGURE_DEPENDS
-     src/console/*.cpp src/shell/*.cpp src/lessons/*.cpp src/roots/*.cpp src/glossary/*.cpp
-     src/platform/*.cpp src/platform/web/*.cpp src/entry/run_program.cpp src/entry/web/*.cpp)
+# The program for a browser page, compiled with emscripten (scripts/build-web.sh): the portable
+# libraries (cmake/libraries.cmake, compiled with -fexceptions) and the page's platform. Exceptions
+# carry the transfers that never return; ASYNCIFY lets the program's waits hand the thread back
+# to the browser.
+file(GLOB WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/web_*.cpp src/entry/web/*.cpp)
 
-add_executable(verdanis ${WEB_SOURCES} ${FONT_CPP})
+add_executable(verdanis ${WEB_SOURCES} src/entry/run_program.cpp)
+verdanis_headers(verdanis entry)
+target_link_libraries(verdanis PRIVATE verdanis_hub verdanis_web_parts)
 set_target_properties(verdanis PROPERTIES SUFFIX ".js")
-target_compile_options(verdanis PRIVATE -fexceptions)
 target_link_options(verdanis PRIVATE
   -fexceptions
   -sASYNCIFY

@@ -24,6 +24,12 @@ int64_t hundredths_of_day(int64_t tick) {
   return tick * kHundredthsPerDay / kTicksPerDay;
 }
 
+// The seconds of the day that time_text shows during a tick: rounded to the nearest second, so
+// the last half second of the day shows the midnight to come.
+int64_t rounded_seconds(int64_t tick) {
+  return (hundredths_of_day(tick) + 50) / 100 % 86400;
+}
+
 // What clock_seconds reads during a tick of the day.
 float clock_reading(int64_t tick) {
   const int64_t h = hundredths_of_day(tick);
@@ -55,20 +61,32 @@ int64_t Console::ms_to_next_tick() {
   return ms_to_tick(ms, tick_of_day(ms) + 1);
 }
 
-int64_t Console::ms_to_clock_wait_end(const ClockWait::Target& target) {
+int64_t Console::ms_to_tick_count(int64_t tick_count) {
+  const platform::LocalTime t = platform_.local_time();
+  const int64_t midnight = platform::days_from_civil({t.year, t.month, t.day}) * kTicksPerDay;
+  return ms_to_tick(t.ms_of_day, tick_count - midnight);
+}
+
+std::optional<int64_t> Console::ms_to_wait_end(const WaitingLoop::End& end) {
+  using Kind = WaitingLoop::End::Kind;
+  if (end.kind == Kind::KeyOnly) return platform::kNoTimeLimitMs;
+  const auto ended_at = [&end](int64_t tick) {
+    if (end.kind == Kind::ClockReading)
+      return clock_reading_reached(clock_reading(tick % kTicksPerDay), end.start, end.until);
+    return rounded_seconds(tick % kTicksPerDay) % 60 != end.seconds;
+  };
   const int64_t ms = platform_.local_time().ms_of_day;
   const int64_t tick = tick_of_day(ms);
-  for (int64_t ahead = 1; ahead <= kMaxTicksToClockWaitEnd; ++ahead) {
-    const float reading = clock_reading((tick + ahead) % kTicksPerDay);
-    if (clock_reading_reached(reading, target.start, target.until))
-      return ms_to_tick(ms, tick + ahead);
-  }
-  return ms_to_tick(ms, tick + 1);
+  if (ended_at(tick)) return std::nullopt;
+  int64_t ahead = 1;
+  while (ahead < kMaxTicksToWaitEnd && !ended_at(tick + ahead))
+    ++ahead;
+  return ms_to_tick(ms, tick + ahead);
 }
 
 float Console::clock_seconds() {
   return operation([&] {
-    idle(Read::Clock);
+    idle();
     return clock_reading(tick_of_day(platform_.local_time().ms_of_day));
   });
 }
@@ -80,7 +98,7 @@ bool Console::clock_reading_reached(float now, float start, float until) {
 
 std::string Console::date_text() {
   return operation([&] {
-    idle(Read::Date);
+    idle();
     const platform::LocalTime t = platform_.local_time();
     char text[16];
     std::snprintf(text, sizeof text, "%02d-%02d-%04d", t.month % 100, t.day % 100, t.year % 10000);
@@ -90,59 +108,33 @@ std::string Console::date_text() {
 
 std::string Console::time_text() {
   return operation([&] {
-    idle(Read::Time);
-    // Rounded to the nearest second; the last half second of the day shows the midnight to come.
-    const int64_t seconds =
-        (hundredths_of_day(tick_of_day(platform_.local_time().ms_of_day)) + 50) / 100 % 86400;
+    idle();
+    const int64_t seconds = rounded_seconds(tick_of_day(platform_.local_time().ms_of_day));
     return two_digits(seconds / 3600) + ":" + two_digits(seconds / 60 % 60) + ":" +
            two_digits(seconds % 60);
   });
 }
 
-void Console::idle(Read read) {
-  pump_keys();
-  const int64_t tick = ticks();
-  const uint64_t signature = idle_signature();
-  LastRead& last = idle_last_[static_cast<size_t>(read)];
-  const bool same = signature == last.signature && tick == last.tick;
-  idle_spins_ = tick == idle_tick_ ? idle_spins_ + 1 : 0;
-  if (same || idle_spins_ > kMaxSpinsPerTick) {
-    // Nothing the program reads can change before the next tick or key: sleep till then.
-    frame_changed();
-    // A loop that only waits for a clock reading has nothing to do before the tick that reads it.
-    const bool to_clock_wait_end = same && read == Read::Clock && clock_wait_.has_value();
-    platform_.wait_for_key(to_clock_wait_end ? ms_to_clock_wait_end(*clock_wait_)
-                                             : ms_to_next_tick());
-    pump_keys();
-    idle_spins_ = 0;
+bool Console::trap_due() const {
+  for (const KeyTrap& trap : keyboard_.traps) {
+    if (trap.state == KeyTrap::State::Armed && trap.pending && trap.handler) return true;
   }
-  last = {signature, tick};
-  idle_tick_ = tick;
+  return false;
 }
 
-uint64_t Console::idle_signature() {
-  // FNV-1a over everything a screen loop can observe besides the clock.
-  uint64_t h = 1469598103934665603ULL;
-  const auto mix = [&h](uint64_t v) {
-    h ^= v;
-    h *= 1099511628211ULL;
-  };
-  mix(screen_.frame.revision);
-  mix(static_cast<uint64_t>(screen_.cursor_row * 100 + screen_.cursor_column));
-  mix(screen_.attribute);
-  mix(keyboard_.queue.size());
-  mix(keyboard_.key_downs);
-  mix(keys_taken_);
-  mix(sound_pushes_);
-  for (const KeyTrap& trap : keyboard_.traps) {
-    mix(static_cast<uint64_t>(trap.state) * 2 + (trap.pending ? 1 : 0));
-  }
-  const GraphicsState& g = screen_.graphics;
-  mix(static_cast<uint64_t>(static_cast<uint16_t>(g.last_point.x)) << 16 |
-      static_cast<uint16_t>(g.last_point.y));
-  mix(static_cast<uint64_t>(g.fx) << 8 | g.fy);
-  mix(static_cast<uint64_t>(g.drawing_colour));
-  return h;
+void Console::idle() {
+  pump_keys();
+  const int64_t tick = ticks();
+  idle_spins_ = tick == idle_tick_ ? idle_spins_ + 1 : 0;
+  idle_tick_ = tick;
+  std::optional<int64_t> sleep_ms;
+  if (waiting_ && !trap_due()) sleep_ms = ms_to_wait_end(*waiting_);
+  if (!sleep_ms && idle_spins_ > kMaxSpinsPerTick) sleep_ms = ms_to_next_tick();
+  if (!sleep_ms) return;
+  frame_changed();
+  platform_.wait_for_key(*sleep_ms);
+  pump_keys();
+  idle_spins_ = 0;
 }
 
 }  // namespace verdanis

@@ -20,6 +20,8 @@
 #include "console/errors.hpp"
 #include "console/image_buffer.hpp"
 #include "console/keyboard.hpp"
+#include "console/pixel_rect.hpp"
+#include "console/placed_text.hpp"
 #include "console/screen.hpp"
 #include "console/sound_queue.hpp"
 #include "console/tune_settings.hpp"
@@ -64,6 +66,9 @@ class Console {
     move_cursor(row, column);
     write_text(text, line_end);
   }
+  void write_at(const PlacedText& placed, bool line_end = true) {
+    write_at(placed.row, placed.column, placed.text, line_end);
+  }
 
   // ---- keyboard, clock and traps (keyboard.cpp, clock.cpp)
   KeyText poll_key();
@@ -72,32 +77,41 @@ class Console {
   // Whether a clock_seconds() reading `now` has reached `until`, a moment set as `start` plus a
   // length. The clock restarts at 0 at midnight, so a reading below `start` is the next day's.
   static bool clock_reading_reached(float now, float start, float until);
-  // Said by a loop that, for as long as the returned guard lives, only waits for clock_seconds()
-  // to reach `until` (as clock_reading_reached has it) or for a key: a clock read that would
-  // sleep till the next tick then sleeps straight to the first tick that reads `until`, so a
-  // pause of a few ticks wakes the program once instead of at every tick. A trap handler runs
-  // without it; a guard that goes (also by a throw) puts back what was before.
-  class [[nodiscard]] ClockWait {
+  // Said by a loop that, for as long as the returned guard lives, does nothing but wait: for a
+  // key or a trapped press, or (expect_clock) for clock_seconds() to reach `until` as
+  // clock_reading_reached has it, or (expect_seconds_change) for time_text() to show other
+  // seconds than `seconds`. Its reads then sleep straight to the first moment at which that can
+  // have happened instead of spinning through the ticks between, so the loop sees every reading
+  // it acts on at the tick it would have seen it. Without a guard a read never sleeps (short of
+  // the spin limit): a read right after another in the steps reads the same tick. A trap
+  // handler runs without the guard; a guard that goes (also by a throw) puts back what was before.
+  class [[nodiscard]] WaitingLoop {
    public:
-    ~ClockWait() { console_.clock_wait_ = before_; }
-    ClockWait(const ClockWait&) = delete;
-    ClockWait& operator=(const ClockWait&) = delete;
+    ~WaitingLoop() { console_.waiting_ = before_; }
+    WaitingLoop(const WaitingLoop&) = delete;
+    WaitingLoop& operator=(const WaitingLoop&) = delete;
 
    private:
     friend class Console;
-    struct Target {
-      float start;
-      float until;
+    struct End {
+      enum class Kind : uint8_t { KeyOnly, ClockReading, TimeSeconds } kind;
+      float start = 0;
+      float until = 0;
+      int seconds = 0;
     };
-    ClockWait(Console& console, std::optional<Target> target)
-        : console_(console), before_(console.clock_wait_) {
-      console.clock_wait_ = target;
+    WaitingLoop(Console& console, std::optional<End> end)
+        : console_(console), before_(console.waiting_) {
+      console.waiting_ = end;
     }
     Console& console_;
-    std::optional<Target> before_;
+    std::optional<End> before_;
   };
-  ClockWait expect_clock(float start, float until) {
-    return {*this, ClockWait::Target{start, until}};
+  WaitingLoop expect_key() { return {*this, WaitingLoop::End{WaitingLoop::End::Kind::KeyOnly}}; }
+  WaitingLoop expect_clock(float start, float until) {
+    return {*this, WaitingLoop::End{WaitingLoop::End::Kind::ClockReading, start, until}};
+  }
+  WaitingLoop expect_seconds_change(int seconds) {
+    return {*this, WaitingLoop::End{WaitingLoop::End::Kind::TimeSeconds, 0, 0, seconds}};
   }
   std::string date_text();  // MM-DD-YYYY
   std::string time_text();  // HH:MM:SS, rounded to the nearest second
@@ -113,11 +127,19 @@ class Console {
   void draw_line_to(Coord x2, Coord y2, int colour = 1, LineKind kind = LineKind::Line);
   void draw_line(Coord x1, Coord y1, Coord x2, Coord y2, int colour = 1,
                  LineKind kind = LineKind::Line);
+  // The outline of `r` (or, with FilledBox, all of it).
+  void draw_box(const PixelRect& r, int colour = 1, LineKind kind = LineKind::Box) {
+    draw_line(r.x1, r.y1, r.x2, r.y2, colour, kind);
+  }
   void draw_arc(Coord x, Coord y, double radius, int colour = 1, std::optional<double> start = {},
                 std::optional<double> end = {}, std::optional<double> aspect = {});
   void flood_fill(Coord x, Coord y, const Paint& paint, std::optional<int> border = {});
   void set_viewport(Coord x1, Coord y1, Coord x2, Coord y2, std::optional<int> fill = {},
                     std::optional<int> border = {}, bool relative = false);
+  void set_viewport(const PixelRect& r, std::optional<int> fill = {},
+                    std::optional<int> border = {}, bool relative = false) {
+    set_viewport(r.x1, r.y1, r.x2, r.y2, fill, border, relative);
+  }
   void reset_viewport();
 
   // ---- figure strings (figure.cpp)
@@ -125,6 +147,9 @@ class Console {
 
   // ---- image blocks and picture files (image_block.cpp, picture_file.cpp)
   void grab_block(Coord x1, Coord y1, Coord x2, Coord y2, ImageBuffer& buffer);
+  void grab_block(const PixelRect& r, ImageBuffer& buffer) {
+    grab_block(r.x1, r.y1, r.x2, r.y2, buffer);
+  }
   void put_block(Coord x, Coord y, const ImageBuffer& buffer, PutAction action);
   void load_picture(std::string_view file_name, ImageBuffer& buffer);
 
@@ -162,9 +187,9 @@ class Console {
   void line_end();
   void scroll_window();
   bool put_character(uint8_t code);  // at the cursor; true when the cell changed
-  // The reads that may sleep when they find nothing new (clock.cpp).
-  enum class Read : uint8_t { Key, Clock, Time, Date };
-  void idle(Read read);
+  // Run by every read that finds nothing new (no key queued, the clock, the time or the date):
+  // sleeps when the loop it belongs to can go on only once a key or tick has come (clock.cpp).
+  void idle();
   void frame_changed();
 
   // sound (sound.cpp, tune.cpp): these waits run no trap handler
@@ -181,27 +206,21 @@ class Console {
   int last_error_ = 0;
   int error_count_ = 0;
 
-  // Idle detection (clock.cpp): a read that finds the same state, in the same clock tick, as
-  // the last read of its kind may sleep until the next tick or key, since nothing the program
-  // looks at can change before then. The first read of each kind in a tick never waits, so a
-  // pause that starts right after a key poll starts at the tick it was asked in.
-  uint64_t idle_signature();
+  // Waiting loops (clock.cpp). A read in a loop that said what it waits for sleeps until then or
+  // a key, unless a trap's handler is due at the dispatch point after it.
+  bool trap_due() const;
+  // Milliseconds from now until the waiting loop's end can have come; none when it has.
+  std::optional<int64_t> ms_to_wait_end(const WaitingLoop::End& end);
   int64_t ms_to_next_tick();
-  int64_t ms_to_clock_wait_end(const ClockWait::Target& target);
-  // The loop that expect_clock spoke for is not the one a trap handler runs: set it aside.
-  ClockWait no_clock_wait() { return {*this, std::nullopt}; }
-  std::optional<ClockWait::Target> clock_wait_;
-  static constexpr int kMaxTicksToClockWaitEnd = 64;  // farther ends are slept to tick by tick
-  static constexpr int kMaxSpinsPerTick = 5000;       // a loop that never settles still sleeps
-  struct LastRead {
-    uint64_t signature = 0;
-    int64_t tick = -1;
-  };
-  std::array<LastRead, 4> idle_last_{};  // by Read
+  int64_t ms_to_tick_count(int64_t tick_count);  // to the start of that tick of ticks()
+  // The loop that a guard spoke for is not the one a trap handler runs: set it aside.
+  WaitingLoop no_waiting_loop() { return {*this, std::nullopt}; }
+  std::optional<WaitingLoop::End> waiting_;
+  static constexpr int kMaxTicksToWaitEnd = 64;  // farther ends are slept to in steps of this
+  // A loop that never says what it waits for still sleeps a tick after this many reads in one.
+  static constexpr int kMaxSpinsPerTick = 5000;
   int64_t idle_tick_ = -1;
   int idle_spins_ = 0;
-  uint64_t keys_taken_ = 0;
-  uint64_t sound_pushes_ = 0;
   uint64_t shown_revision_ = 0;  // the frame revision last handed to the platform
   uint64_t wait_enders_ = 0;     // key-downs that end wait_key_or_timeout
 };

@@ -113,13 +113,11 @@ void Console::pump_keys() {
 KeyText Console::poll_key() {
   return operation([&] {
     pump_keys();
+    if (keyboard_.queue.empty()) idle();  // a key that wakes it is taken at once
     KeyText key;
-    if (keyboard_.queue.empty()) {
-      idle(Read::Key);
-    } else {
+    if (!keyboard_.queue.empty()) {
       key = std::move(keyboard_.queue.front());
       keyboard_.queue.pop_front();
-      ++keys_taken_;
     }
     return key;
   });
@@ -133,7 +131,8 @@ void Console::wait_key_or_timeout(int seconds) {
     const int64_t start = ticks();
     frame_changed();
     while (wait_enders_ == enders && (limit == 0 || ticks() - start < limit)) {
-      platform_.wait_for_key(ms_to_next_tick());
+      platform_.wait_for_key(limit == 0 ? platform::kNoTimeLimitMs
+                                        : ms_to_tick_count(start + limit));
       pump_keys();
     }
   });
@@ -172,13 +171,17 @@ void Console::service_key_traps() {
   // The handler draws on the whole screen whatever viewport the interrupted step had set (a
   // card drawn in its own relative viewport, say); that viewport comes back with the rest.
   screen_.graphics.whole_screen();
-  const ClockWait aside = no_clock_wait();
+  const WaitingLoop aside = no_waiting_loop();
   try {
     handler();
   } catch (...) {
-    // A handler that leaves without returning must not leave its trap stuck suspended; the
-    // interrupted screen is abandoned, so its drawing state is not put back.
-    if (trap.state == KeyTrap::State::Suspended) trap.state = KeyTrap::State::Armed;
+    // A handler that leaves without returning must not leave its trap stuck suspended, and what
+    // it caught meanwhile was a press for the screen it abandons: dropped, or it would open
+    // over that screen on the way out. The interrupted screen's drawing state is not put back.
+    if (trap.state == KeyTrap::State::Suspended) {
+      trap.state = KeyTrap::State::Armed;
+      trap.pending = false;
+    }
     throw;
   }
   resume.restore(screen_);

@@ -62,7 +62,6 @@ void Console::queue_sound(const SoundEntry& entry) {
     platform_.tones_queued();  // what is queued must sound, or room never comes
     wait_for_room_in_sound_queue();
   }
-  ++sound_pushes_;
   platform_.trace(trace_text(entry));
   platform_.tones_queued();
 }

@@ -7,7 +7,7 @@
 
 #include "i18n/messages.hpp"
 #include "platform/host/data_dir.hpp"
-#include "shell/picture_catalogue.hpp"
+#include "screen_base/picture_catalogue.hpp"
 
 namespace verdanis {
 

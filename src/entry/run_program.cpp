@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/start_program.hpp"
+#include "hub/start_program.hpp"
 
 namespace verdanis {
 

@@ -4,6 +4,7 @@
 
 #include "glossary/glossary_data.hpp"
 #include "glossary/glossary_entries.hpp"
+#include "screen_base/screen_helpers.hpp"
 
 namespace verdanis {
 
@@ -15,8 +16,7 @@ void show_definition(Program& p, int entry) {
   const GlossaryEntry& e = glossary_entries[entry - 1];
   for (int k = 0; k < 4; ++k)
     c.write_at(kDefinitionRow + k, kDefinitionColumn, e.lines[k]);
-  grab(c, kDefinitionBox, p.buffers->definition_buffer);
-  put(c, kDefinitionBox, p.buffers->definition_buffer, PutAction::InvertedCopy);
+  invert_area(c, kDefinitionBox, p.buffers->definition_buffer);
 }
 
 }  // namespace verdanis

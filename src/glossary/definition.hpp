@@ -1,7 +1,7 @@
 // One definition of the glossary in its box.
 #pragma once
 
-#include "shell/program.hpp"
+#include "screen_base/program.hpp"
 
 namespace verdanis {
 

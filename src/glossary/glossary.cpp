@@ -8,7 +8,7 @@
 #include "glossary/definition.hpp"
 #include "glossary/glossary_data.hpp"
 #include "glossary/glossary_entries.hpp"
-#include "shell/screen_helpers.hpp"
+#include "screen_base/screen_helpers.hpp"
 
 namespace verdanis {
 
@@ -47,12 +47,12 @@ void write_bar(Console& c, int row) {
 
 // The panel without a bar: all white, black letters.
 void put_panel(Program& p) {
-  put(p.console, kListPanel, p.buffers->panel_buffer, PutAction::InvertedCopy);
+  put_at(p.console, kListPanel, p.buffers->panel_buffer, PutAction::InvertedCopy);
 }
 
 void clear_and_frame(Console& c, const PixelRect& area, const PixelRect& edge) {
-  clear(c, area);
-  frame(c, edge);
+  clear_area(c, area);
+  c.draw_box(edge);
 }
 
 void open_browser(Program& p) {
@@ -61,14 +61,14 @@ void open_browser(Program& p) {
   c.disarm_key_trap(TrapKey::F1);
   if (p.glossary_origin == 0) write_help_lines(c, kBrowserHelpLines);
   c.reset_viewport();
-  grab(c, kDefinitionBox, b.box_backing_buffer);
-  grab(c, kListPanel, b.list_backing_buffer);
+  c.grab_block(kDefinitionBox, b.box_backing_buffer);
+  c.grab_block(kListPanel, b.list_backing_buffer);
   clear_and_frame(c, kListPanel, kListFrame);
   clear_and_frame(c, kDefinitionBox, kDefinitionBox);
   c.write_at(kTitleRow, kListColumn, kTitle);
   for (int row = kFirstListRow; row <= kLastListRow; ++row)
     c.write_at(row, kListColumn, label_on(row));
-  grab(c, kListPanel, b.panel_buffer);
+  c.grab_block(kListPanel, b.panel_buffer);
   put_panel(p);
   write_bar(c, kFirstListRow);
   show_definition(p, entry_on(kFirstListRow));
@@ -76,9 +76,9 @@ void open_browser(Program& p) {
 
 void close_browser(Program& p) {
   Console& c = p.console;
-  put(c, kDefinitionBox, p.buffers->box_backing_buffer, PutAction::Copy);
-  clear(c, kListPanel);
-  put(c, kListPanel, p.buffers->list_backing_buffer, PutAction::Copy);
+  put_at(c, kDefinitionBox, p.buffers->box_backing_buffer, PutAction::Copy);
+  clear_area(c, kListPanel);
+  put_at(c, kListPanel, p.buffers->list_backing_buffer, PutAction::Copy);
   c.arm_key_trap(TrapKey::F1);
   if (p.glossary_origin == 0) write_help_lines(c, kLessonHelpLines);
 }

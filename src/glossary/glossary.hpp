@@ -2,7 +2,7 @@
 // the germination lessons.
 #pragma once
 
-#include "shell/program.hpp"
+#include "screen_base/program.hpp"
 
 namespace verdanis {
 

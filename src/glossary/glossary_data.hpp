@@ -4,7 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "glossary/screen_box.hpp"
+#include "console/pixel_rect.hpp"
+#include "console/placed_text.hpp"
 
 namespace verdanis::glossary {
 
@@ -32,16 +33,15 @@ inline constexpr std::array<std::string_view, 3> kLessonHelpLines = {"Aide:     
 
 // The key-help box: the arrows (codes 27 and 26) and the ENTER sign (169 and 16) as glyphs.
 struct KeyHelpLine {
-  int row;
-  std::string_view text;
+  PlacedText text;
   bool line_end;
 };
 inline constexpr int kKeyHelpColumn = 42;
 inline constexpr std::array<KeyHelpLine, 4> kKeyHelpLines = {{
-    {19, "\x1b \x1a pour d\x82placer le curseur.", true},
-    {20, "\xa9\x10  pour l'affichage.", true},
-    {21, "[esc] pour quitter le dictionnaire.", false},
-    {22, "-------- Pressez une touche -------", false},
+    {{19, kKeyHelpColumn, "\x1b \x1a pour d\x82placer le curseur."}, true},
+    {{20, kKeyHelpColumn, "\xa9\x10  pour l'affichage."}, true},
+    {{21, kKeyHelpColumn, "[esc] pour quitter le dictionnaire."}, false},
+    {{22, kKeyHelpColumn, "-------- Pressez une touche -------"}, false},
 }};
 
 }  // namespace verdanis::glossary

@@ -1,7 +1,7 @@
 // The labelled diagram of a lesson picture: a panel of labels with leader lines to the parts.
 #pragma once
 
-#include "shell/program.hpp"
+#include "screen_base/program.hpp"
 
 namespace verdanis {
 

@@ -10,8 +10,8 @@
 namespace verdanis::labelled_diagram {
 
 struct LabelSet {
-  std::span<const Label> labels;    // written in this order while the card is white on black
-  std::span<const Leader> leaders;  // drawn in this order once the viewport is reset
+  std::span<const PlacedText> labels;  // written in this order while the card is white on black
+  std::span<const Leader> leaders;     // drawn in this order once the viewport is reset
   // The picture's microscope view, if shown, is removed before the leader lines (the root tip
   // of the bean) or after them (the others).
   bool removes_microscope_first = false;
@@ -32,11 +32,11 @@ inline constexpr std::string_view kCotyledonsCapital =
     "dons";
 
 // Bean, first picture: the seed.
-inline constexpr std::array<Label, 1> kLabels1{{{10, 24, "  Graine   "}}};
+inline constexpr std::array<PlacedText, 1> kLabels1{{{10, 24, "  Graine   "}}};
 inline constexpr std::array<Leader, 1> kLeaders1{{Leader::line(200, 80, 150, 120)}};
 
 // Bean, the radicle comes out.
-inline constexpr std::array<Label, 4> kLabels2{{
+inline constexpr std::array<PlacedText, 4> kLabels2{{
     {13, 23, kTheTwo},
     {14, 23, kCotyledons},
     {17, 23, kMainRoot},
@@ -49,7 +49,7 @@ inline constexpr std::array<Leader, 3> kLeaders2{{
 }};
 
 // Bean, the stem lifts the cotyledons.
-inline constexpr std::array<Label, 6> kLabels3{{
+inline constexpr std::array<PlacedText, 6> kLabels3{{
     {6, 23, kTheTwo},
     {7, 23, kCotyledons},
     {9, 23, kStem},
@@ -67,7 +67,7 @@ inline constexpr std::array<Leader, 6> kLeaders3{{
 }};
 
 // Bean, the young plant with its leaves.
-inline constexpr std::array<Label, 9> kLabels4{{
+inline constexpr std::array<PlacedText, 9> kLabels4{{
     {4, 23, kLeaves},
     {6, 23, kTheTwo},
     {7, 23, kCotyledons},
@@ -96,7 +96,7 @@ inline constexpr std::array<Leader, 2> kLeaders5{{
 }};
 
 // Pea, the stem and the main root.
-inline constexpr std::array<Label, 3> kLabels6{{
+inline constexpr std::array<PlacedText, 3> kLabels6{{
     {13, 23, kStem},
     {17, 23, kMainRoot},
     {18, 23, kMainRootEnd},
@@ -107,7 +107,7 @@ inline constexpr std::array<Leader, 2> kLeaders6{{
 }};
 
 // Pea, the cotyledons stay in the soil.
-inline constexpr std::array<Label, 5> kLabels7{{
+inline constexpr std::array<PlacedText, 5> kLabels7{{
     {12, 23, kCotyledonsCapital},
     {9, 23, kStem},
     {14, 23, kRootlets},
@@ -123,7 +123,7 @@ inline constexpr std::array<Leader, 5> kLeaders7{{
 }};
 
 // Pea, the young plant.
-inline constexpr std::array<Label, 6> kLabels8{{
+inline constexpr std::array<PlacedText, 6> kLabels8{{
     {6, 23, kLeaves},
     {9, 23, kStem},
     {19, 23, kRootlets},

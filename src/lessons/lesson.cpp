@@ -4,8 +4,8 @@
 #include "lessons/lesson_data.hpp"
 #include "lessons/lesson_menu_data.hpp"
 #include "lessons/panel.hpp"
-#include "shell/picture_catalogue.hpp"
-#include "shell/screen_helpers.hpp"
+#include "screen_base/picture_catalogue.hpp"
+#include "screen_base/screen_helpers.hpp"
 
 namespace verdanis {
 
@@ -75,8 +75,7 @@ LessonMove show_picture_step(Program& p, int n) {
     load_catalogued_picture(c, *p.buffers, file);
     s.picture_loaded[n] = 1;
     put_catalogued_picture(c, *p.buffers, file);
-    c.grab_block(kPictureArea.x1, kPictureArea.y1, kPictureArea.x2, kPictureArea.y2,
-                 picture_buffer(p, n));
+    c.grab_block(kPictureArea, picture_buffer(p, n));
   }
   return display_picture_step(p, n);
 }
@@ -91,8 +90,7 @@ LessonMove display_picture_step(Program& p, int n) {
     c.put_block(kPictureArea.x1, kPictureArea.y1, picture_buffer(p, n), PutAction::Copy);
   show_picture_text(p, n);
   // Putting this back removes the cards that the menu items lay over the picture.
-  c.grab_block(kOverlayLeft, kOverlayTop, kPanelRight, kPanelBottom,
-               p.buffers->overlay_backing_buffer);
+  c.grab_block(kOverlayArea, p.buffers->overlay_backing_buffer);
   return run_lesson_menu(p);
 }
 
@@ -101,13 +99,12 @@ void show_picture_text(Program& p, int n) {
   Console& c = p.console;
   const TextBox& box = kTextBoxes[step_of(n) - 1];
   const PictureText& text = kTexts[n - 1];
-  c.set_viewport(box.cleared.x1, box.cleared.y1, box.cleared.x2, box.cleared.y2);
-  c.clear_screen();
-  c.draw_line(box.frame.x1, box.frame.y1, box.frame.x2, box.frame.y2, 1, LineKind::Box);
+  clear_into_viewport(c, box.cleared);
+  c.draw_box(box.frame);
   c.draw_line(box.bottom_shadow.x1, box.bottom_shadow.y1, box.bottom_shadow.x2,
               box.bottom_shadow.y2);
   c.draw_line(box.right_shadow.x1, box.right_shadow.y1, box.right_shadow.x2, box.right_shadow.y2);
-  if (!text.title.text.empty()) c.write_at(text.title.row, text.title.column, text.title.text);
+  if (!text.title.text.empty()) c.write_at(text.title);
   int row = text.first_row;
   for (std::string_view line : text.lines) {
     if (line.empty()) break;

@@ -39,15 +39,10 @@ inline constexpr std::array<TextBox, kStepsPerLesson> kTextBoxes{{
     {{274, 48, 639, 140}, {274, 48, 635, 138}, {276, 140, 639, 140}, {639, 140, 639, 52}},
 }};
 
-struct Title {
-  int row, column;
-  std::string_view text;  // empty: no title
-};
-
 // The text of one picture: an optional title, then one line a row from first_row on, each
 // starting in `column`. Spaces inside and at the end of the lines are part of them.
 struct PictureText {
-  Title title;
+  PlacedText title;  // no text: no title
   int first_row, column;
   std::array<std::string_view, 5> lines;  // empty entries end the text
 };

@@ -8,8 +8,7 @@
 #include "lessons/lesson_menu_data.hpp"
 #include "lessons/microscope.hpp"
 #include "lessons/panel.hpp"
-#include "shell/main_menu.hpp"
-#include "shell/screen_helpers.hpp"
+#include "screen_base/screen_helpers.hpp"
 
 namespace verdanis {
 
@@ -50,11 +49,9 @@ void draw_lesson_frame(Program& p) {
   Console& c = p.console;
   write_labels(c, kHelpHint);
   write_labels(c, kBars);
-  c.draw_line(kFrameBox.x1, kFrameBox.y1, kFrameBox.x2, kFrameBox.y2, 1, LineKind::Box);
-  ImageBuffer& bar = p.buffers->icon_bar_buffer;
-  c.grab_block(kIconBar.x1, kIconBar.y1, kIconBar.x2, kIconBar.y2, bar);
-  c.put_block(kIconBar.x1, kIconBar.y1, bar, PutAction::InvertedCopy);
-  c.draw_line(kIconBar.x1, kIconBar.y1, kIconBar.x2, kIconBar.y2, 1, LineKind::Box);
+  c.draw_box(kFrameBox);
+  invert_area(c, kIconBar, p.buffers->icon_bar_buffer);
+  c.draw_box(kIconBar);
   c.flood_fill(kStripeSeedX, kStripeSeedY, Tile{std::string(1, kStripeTile)});
   draw_leaders(c, kEdgeStrokes);
 }

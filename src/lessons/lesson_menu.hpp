@@ -2,7 +2,7 @@
 // icons, a cursor under them and a label box naming the item under the cursor.
 #pragma once
 
-#include "shell/program.hpp"
+#include "screen_base/program.hpp"
 
 namespace verdanis {
 

@@ -12,14 +12,14 @@ namespace verdanis::lesson_menu {
 
 // The help hint at the left of the frame: the glossary's lines for it, which the glossary puts
 // back there when it closes.
-inline constexpr std::array<Label, 3> kHelpHint{{
+inline constexpr std::array<PlacedText, 3> kHelpHint{{
     {glossary::kHelpRow, glossary::kHelpColumn, glossary::kLessonHelpLines[0]},
     {glossary::kHelpRow + 1, glossary::kHelpColumn, glossary::kLessonHelpLines[1]},
     {glossary::kHelpRow + 2, glossary::kHelpColumn, glossary::kLessonHelpLines[2]},
 }};
 
 // The icon bar (left) and the label box (right), in box-drawing characters.
-inline constexpr std::array<Label, 4> kBars{{
+inline constexpr std::array<PlacedText, 4> kBars{{
     {20, 45, "\xda\xc4\xc2\xc4\xc2\xc4\xc2\xc4\xc2\xc4\xc2\xc4\xbf "},
     {21, 45,
      "\xb3<\xb3?\xb3>\xb3M\xb3"

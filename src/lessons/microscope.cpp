@@ -2,8 +2,8 @@
 
 #include "lessons/microscope_data.hpp"
 #include "lessons/panel.hpp"
-#include "shell/picture_catalogue.hpp"
-#include "shell/screen_helpers.hpp"
+#include "screen_base/picture_catalogue.hpp"
+#include "screen_base/screen_helpers.hpp"
 
 namespace verdanis {
 
@@ -54,7 +54,7 @@ void show_view(Program& p, const View& view) {
   }
 
   open_panel(c);
-  write_labels(c, std::span<const Label>(&microscope::kHeading, 1));
+  write_labels(c, std::span<const PlacedText>(&microscope::kHeading, 1));
   write_labels(c, view.caption);
   write_labels(c, view.parts);
   c.reset_viewport();

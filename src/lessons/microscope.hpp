@@ -1,7 +1,7 @@
 // The microscope views of the lessons: bean and pea sections, root tip, nodule.
 #pragma once
 
-#include "shell/program.hpp"
+#include "screen_base/program.hpp"
 
 namespace verdanis {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "lessons/panel.hpp"
-#include "shell/program.hpp"
+#include "screen_base/program.hpp"
 
 namespace verdanis::microscope {
 
@@ -20,16 +20,18 @@ struct View {
   // The root tip saves the screen under its picture once more after removing a card, on the
   // first show of a visit only.
   bool grabs_backing_again;
-  std::span<const Label> caption;
-  std::span<const Label> parts;
+  std::span<const PlacedText> caption;
+  std::span<const PlacedText> parts;
   std::span<const Leader> leaders;
 };
 
-inline constexpr Label kHeading{4, 24, "MICROSCOPE"};
+inline constexpr PlacedText kHeading{4, 24, "MICROSCOPE"};
 
-inline constexpr std::array<Label, 2> kBeanCaption{{{6, 23, "Coupe  d'un"}, {7, 23, "  haricot "}}};
-inline constexpr std::array<Label, 2> kPeaCaption{{{6, 23, "Coupe  d'un"}, {7, 23, "   pois"}}};
-inline constexpr std::array<Label, 6> kSeedParts{{
+inline constexpr std::array<PlacedText, 2> kBeanCaption{
+    {{6, 23, "Coupe  d'un"}, {7, 23, "  haricot "}}};
+inline constexpr std::array<PlacedText, 2> kPeaCaption{
+    {{6, 23, "Coupe  d'un"}, {7, 23, "   pois"}}};
+inline constexpr std::array<PlacedText, 6> kSeedParts{{
     {9, 23, " Petites"},
     {10, 23, " feuilles de"},
     {11, 23, " la gemmule"},
@@ -52,8 +54,8 @@ inline constexpr std::array<Leader, 4> kPeaLeaders{{
     Leader::strokes(260, 134, "C1E6R61C0R34"),
 }};
 
-inline constexpr std::array<Label, 1> kRootCaption{{{6, 23, "  Racine"}}};
-inline constexpr std::array<Label, 5> kRootParts{{
+inline constexpr std::array<PlacedText, 1> kRootCaption{{{6, 23, "  Racine"}}};
+inline constexpr std::array<PlacedText, 5> kRootParts{{
     {9, 23, " Zone   "},
     {10, 23, " pilif\x82re. "},
     {11, 23, " (Poils     "},
@@ -65,10 +67,10 @@ inline constexpr std::array<Leader, 2> kRootLeaders{{
     Leader::strokes(260, 118, "C1R36C0R24"),
 }};
 
-inline constexpr std::array<Label, 1> kNoduleCaption{{{7, 23,
-                                                       " Nodosit\x82"
-                                                       "  "}}};
-inline constexpr std::array<Label, 10> kNoduleParts{{
+inline constexpr std::array<PlacedText, 1> kNoduleCaption{{{7, 23,
+                                                            " Nodosit\x82"
+                                                            "  "}}};
+inline constexpr std::array<PlacedText, 10> kNoduleParts{{
     {9, 23, "Ces  petites"},
     {10, 23, "boules con-"},
     {11, 23, "tiennent des"},

@@ -1,18 +1,19 @@
 #include "lessons/panel.hpp"
 
+#include "screen_base/screen_helpers.hpp"
+
 namespace verdanis {
 
 void open_panel(Console& c) {
-  c.set_viewport(kPanelLeft, kPanelTop, kPanelRight, kPanelBottom);
-  c.clear_screen();
+  clear_into_viewport(c, kCard);
   c.draw_line(172, 21, 277, 158, 1, LineKind::Box);
   c.plot(174, 160);
   c.run_figure("C1R105U136");  // the shadow along the bottom and up the right edge
 }
 
-void write_labels(Console& c, std::span<const Label> labels) {
-  for (const Label& label : labels)
-    c.write_at(label.row, label.column, label.text);
+void write_labels(Console& c, std::span<const PlacedText> labels) {
+  for (const PlacedText& label : labels)
+    c.write_at(label);
 }
 
 void draw_leaders(Console& c, std::span<const Leader> leaders) {
@@ -28,14 +29,11 @@ void draw_leaders(Console& c, std::span<const Leader> leaders) {
 
 void invert_panel(Program& p) {
   Console& c = p.console;
-  ImageBuffer& panel = p.buffers->panel_buffer;
-  c.grab_block(kPanelLeft, kPanelTop, kPanelRight, kPanelBottom, panel);
-  c.put_block(kPanelLeft, kPanelTop, panel, PutAction::InvertedCopy);
+  invert_area(c, kCard, p.buffers->panel_buffer);
 }
 
 void put_overlay_backing(Program& p) {
-  p.console.put_block(kOverlayLeft, kOverlayTop, p.buffers->overlay_backing_buffer,
-                      PutAction::Copy);
+  put_at(p.console, kOverlayArea, p.buffers->overlay_backing_buffer, PutAction::Copy);
 }
 
 }  // namespace verdanis

@@ -6,19 +6,15 @@
 #include <span>
 #include <string_view>
 
-#include "shell/program.hpp"
+#include "console/pixel_rect.hpp"
+#include "console/placed_text.hpp"
+#include "screen_base/program.hpp"
 
 namespace verdanis {
 
 // Where the card lies on the screen. The labels are written while it is white on black; it is
 // inverted at the end, so it shows as black writing on a white card.
-inline constexpr int kPanelLeft = 170, kPanelTop = 20, kPanelRight = 280, kPanelBottom = 160;
-
-// A text written at (row, column) with a line end, in the 8 x 8 grid of the graphics screen.
-struct Label {
-  int row, column;
-  std::string_view text;
-};
+inline constexpr PixelRect kCard{170, 20, 280, 160};
 
 // A leader line: a straight white line, or a figure string run from a plotted start point
 // (white "C1" strokes show on dark parts, black "C0" strokes on light ones).
@@ -38,7 +34,8 @@ struct Leader {
 
 // Clears the card, frames it and draws its drop shadow; the viewport stays on the card.
 void open_panel(Console& c);
-void write_labels(Console& c, std::span<const Label> labels);
+// Each with a line end, in the 8 x 8 grid of the graphics screen.
+void write_labels(Console& c, std::span<const PlacedText> labels);
 void draw_leaders(Console& c, std::span<const Leader> leaders);
 // Turns the card to black on white in one grab and one inverting put.
 void invert_panel(Program& p);
@@ -46,7 +43,7 @@ void invert_panel(Program& p);
 // The rectangle saved right after the picture and its text box were drawn: it reaches from the
 // picture's right part to the card's last column, so putting it back removes a card and its
 // leader lines (all but the few stroke ends that run beyond it).
-inline constexpr int kOverlayLeft = 110, kOverlayTop = 20;
+inline constexpr PixelRect kOverlayArea{110, 20, kCard.x2, kCard.y2};
 void put_overlay_backing(Program& p);
 
 }  // namespace verdanis

@@ -34,6 +34,10 @@ struct FileRead {
   std::vector<uint8_t> bytes;  // at most the limit asked for
 };
 
+// The timeout of a wait that only a key ends: a day, which a caller that wakes then simply
+// sleeps again.
+inline constexpr int64_t kNoTimeLimitMs = 24LL * 3600 * 1000;
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -48,7 +52,8 @@ class Platform {
   // Takes the oldest key-down event, if any. Never blocks.
   virtual std::optional<KeyEvent> next_key() = 0;
   // Blocks until a key event is waiting or `timeout_ms` milliseconds have passed
-  // (0: returns at once). Shows a changed frame before it sleeps.
+  // (0: returns at once; kNoTimeLimitMs: a wait that only a key ends). Shows a changed frame
+  // before it sleeps.
   virtual void wait_for_key(int64_t timeout_ms) = 0;
 
   // Starts pulling tones from `feed` (called once; the feed outlives the platform's use).

@@ -25,12 +25,15 @@ void run_plant_parts_page(Program& p) {
   c.set_mode(GraphicsMode);
   c.clear_screen();
   c.set_text_size(80, 25);
-  c.write_at(kKeyLine.row, 1, kKeyLine.text);
-  c.draw_line(kFrame.x1, kFrame.y1, kFrame.x2, kFrame.y2, 1, LineKind::Box);
-  c.write_at(kTitle.row, kTitleColumn, kTitle.text);
+  c.write_at(kKeyLine);
+  c.draw_box(kFrame);
+  c.write_at(kTitle);
   draw_plant_parts(c);
   // Every other key, extended keys too, is read and dropped; F1 and F10 act through their traps.
-  while (!is_s_key(c.poll_key())) {
+  {
+    const Console::WaitingLoop waiting = c.expect_key();
+    while (!is_s_key(c.poll_key())) {
+    }
   }
   c.disarm_key_trap(TrapKey::F1);
   c.disarm_key_trap(TrapKey::F10);
@@ -44,8 +47,8 @@ void draw_plant_parts(Console& c) {
     c.plot(x, kGround.y, 1);
     c.run_figure(kGround.dash);
   }
-  for (const Label& label : kLabels)
-    c.write_at(label.row, kLabelColumn, label.text);
+  for (const PlacedText& label : kLabels)
+    c.write_at(label);
 }
 
 void glossary_trap_handler(Program& p) {

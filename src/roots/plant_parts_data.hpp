@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "console/pixel_rect.hpp"
+#include "console/placed_text.hpp"
 #include "roots/strokes.hpp"
 
 namespace verdanis::plant_parts {
@@ -64,27 +66,19 @@ struct GroundLine {
 };
 inline constexpr GroundLine kGround{323, 513, 10, 82, "R5"};
 
-struct Label {
-  int row;
-  std::string_view text;
-};
 inline constexpr int kLabelColumn = 15;
-inline constexpr std::array<Label, 5> kLabels = {{
-    {4, "Feuilles _ _ _ _ _ _ _ _ _ _"},
-    {7, "Tige _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _"},
-    {10, "Collet  _ _ _ _ _ _ _ _ _ _ _ _ _ _ _"},
-    {13, "Radicelle _ _ _ _ _ _ _ _ _ _ _ _"},
-    {16, "Racine  _ _ _ _ _ _ _ _ _ _ _ _ _ _ _"},
+inline constexpr std::array<PlacedText, 5> kLabels = {{
+    {4, kLabelColumn, "Feuilles _ _ _ _ _ _ _ _ _ _"},
+    {7, kLabelColumn, "Tige _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _"},
+    {10, kLabelColumn, "Collet  _ _ _ _ _ _ _ _ _ _ _ _ _ _ _"},
+    {13, kLabelColumn, "Radicelle _ _ _ _ _ _ _ _ _ _ _ _"},
+    {16, kLabelColumn, "Racine  _ _ _ _ _ _ _ _ _ _ _ _ _ _ _"},
 }};
 
 // The page round the drawing. The title's cells cut the frame's bottom edge where it stands.
-struct Frame {
-  int x1, y1, x2, y2;
-};
-inline constexpr Frame kFrame{100, 1, 539, 164};
-inline constexpr Label kKeyLine{
-    25, "[F1] Affiche le dictionnaire  [ESC] Quitte le dictionnaire  [S] page suivante"};
-inline constexpr Label kTitle{21, " PARTIES CONSTITUTIVES  D 'UNE PLANTE "};
-inline constexpr int kTitleColumn = 21;
+inline constexpr PixelRect kFrame{100, 1, 539, 164};
+inline constexpr PlacedText kKeyLine{
+    25, 1, "[F1] Affiche le dictionnaire  [ESC] Quitte le dictionnaire  [S] page suivante"};
+inline constexpr PlacedText kTitle{21, 21, " PARTIES CONSTITUTIVES  D 'UNE PLANTE "};
 
 }  // namespace verdanis::plant_parts

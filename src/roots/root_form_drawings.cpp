@@ -1,6 +1,7 @@
 #include "roots/root_form_drawings.hpp"
 
 #include "roots/root_forms_data.hpp"
+#include "screen_base/screen_helpers.hpp"
 
 namespace verdanis {
 
@@ -24,17 +25,16 @@ void draw_card(Program& p, int form) {
   Console& c = p.console;
   const Card& card = kCards[form - 1];
   const PixelRect& r = card.rect;
-  c.set_viewport(r.x1, r.y1, r.x2, r.y2);
-  c.clear_screen();  // also blanks whatever earlier card lies under this one
-  c.draw_line(r.x1, r.y1, r.x2, r.y2, 1, LineKind::Box);
+  clear_into_viewport(c, r);  // also blanks whatever earlier card lies under this one
+  c.draw_box(r);
   c.write_at(card.number_row, card.number_column, card.number);
   if (card.relative) {
     const PixelRect& v = kAerialViewport;
-    c.set_viewport(v.x1, v.y1, v.x2, v.y2, std::nullopt, std::nullopt, true);
+    c.set_viewport(v, std::nullopt, std::nullopt, true);
   }
   draw_strokes(c, card.strokes);
   c.reset_viewport();
-  c.grab_block(r.x1, r.y1, r.x2, r.y2, p.buffers->card_buffer[form - 1]);
+  c.grab_block(r, p.buffers->card_buffer[form - 1]);
   p.card_cached[form - 1] = 1;
 }
 
@@ -42,7 +42,7 @@ void write_text_block(Console& c, int form) {
   const TextBlock& block = kTextBlocks[form - 1];
   for (int i = 0; i < kBlockLines; ++i)
     c.write_at(kBlockPlaces[i].row, kBlockPlaces[i].column, block.lines[i]);
-  c.write_at(kNumberPlace.row, kNumberPlace.column, block.number);
+  c.write_at({kNumberPlace.row, kNumberPlace.column, block.number});
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ void build_forms_overview(Program& p) {
     show_root_form(p, form);
   p.overview_pass = 0;
   c.reset_viewport();
-  c.grab_block(kOverview.x1, kOverview.y1, kOverview.x2, kOverview.y2, p.buffers->overview_buffer);
+  c.grab_block(kOverview, p.buffers->overview_buffer);
 }
 
 void show_root_form(Program& p, int form) {
@@ -62,8 +62,7 @@ void show_root_form(Program& p, int form) {
   Console& c = p.console;
   const Card& card = kCards[form - 1];
   if (p.card_cached[form - 1] == 1) {
-    c.put_block(card.rect.x1, card.rect.y1, p.buffers->card_buffer[form - 1],
-                PutAction::InvertedCopy);
+    put_at(c, card.rect, p.buffers->card_buffer[form - 1], PutAction::InvertedCopy);
   } else {
     draw_card(p, form);
   }

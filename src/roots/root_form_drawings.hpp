@@ -2,7 +2,7 @@
 // from their saved images.
 #pragma once
 
-#include "shell/program.hpp"
+#include "screen_base/program.hpp"
 
 namespace verdanis {
 

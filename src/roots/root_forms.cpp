@@ -4,8 +4,8 @@
 
 #include "roots/root_form_drawings.hpp"
 #include "roots/root_forms_data.hpp"
-#include "shell/screen_helpers.hpp"
-#include "shell/write_over_picture.hpp"
+#include "screen_base/screen_helpers.hpp"
+#include "screen_base/write_over_picture.hpp"
 
 namespace verdanis {
 
@@ -15,16 +15,12 @@ namespace {
 
 static_assert(kItemLabels[0].size() == 12 && kItemLabels[kQuitItem - 1].size() == 12);
 
-void write(Console& c, const TextAt& t) {
-  c.write_at(t.row, t.column, t.text);
-}
-
 void put_panel(Program& p) {
-  p.console.put_block(kPanel.x1, kPanel.y1, p.buffers->panel_buffer, PutAction::InvertedCopy);
+  put_at(p.console, kPanel, p.buffers->panel_buffer, PutAction::InvertedCopy);
 }
 
 void put_overview(Program& p) {
-  p.console.put_block(kOverview.x1, kOverview.y1, p.buffers->overview_buffer, PutAction::Copy);
+  put_at(p.console, kOverview, p.buffers->overview_buffer, PutAction::Copy);
 }
 
 void write_bar(Console& c, int row) {
@@ -34,23 +30,21 @@ void write_bar(Console& c, int row) {
 // The panel is drawn white on black, saved for the bar, then put back inverted.
 void draw_menu_panel(Program& p) {
   Console& c = p.console;
-  c.set_viewport(kPanel.x1, kPanel.y1, kPanel.x2, kPanel.y2);
-  c.clear_screen();
-  c.reset_viewport();
-  c.draw_line(kPanelFrame.x1, kPanelFrame.y1, kPanelFrame.x2, kPanelFrame.y2, 1, LineKind::Box);
-  c.draw_line(kTextBox.x1, kTextBox.y1, kTextBox.x2, kTextBox.y2, 1, LineKind::Box);
-  write(c, kPanelTitle);
-  write(c, kVersionLine);
+  clear_area(c, kPanel);
+  c.draw_box(kPanelFrame);
+  c.draw_box(kTextBox);
+  c.write_at(kPanelTitle);
+  c.write_at(kVersionLine);
   for (int item = 1; item <= kItemCount; ++item)
     write_bar(c, item + kFirstItemRow - 1);
   for (int row = kShadowTop; row <= kShadowBottom; ++row)
     c.write_at(row, kShadowColumn, kShadowSide);
   for (int column = kShadowFirstColumn; column <= kShadowLastColumn; ++column)
     c.write_at(kShadowRow, column, kShadowBottomEdge);
-  c.grab_block(kPanel.x1, kPanel.y1, kPanel.x2, kPanel.y2, p.buffers->panel_buffer);
+  c.grab_block(kPanel, p.buffers->panel_buffer);
   put_panel(p);
-  for (const TextAt& t : kKeyHelp)
-    write(c, t);
+  for (const PlacedText& t : kKeyHelp)
+    c.write_at(t);
 }
 
 bool accepted(char key) {
@@ -76,8 +70,8 @@ bool accepted(char key) {
 int select_item(Program& p, int item) {
   put_overview(p);
   if (item == kQuitItem) {
-    for (const TextAt& t : kQuitBlock)
-      write(p.console, t);
+    for (const PlacedText& t : kQuitBlock)
+      p.console.write_at(t);
     return 0;
   }
   show_root_form(p, item);
@@ -89,21 +83,20 @@ void show_definition_page(Program& p, int form) {
   Console& c = p.console;
   ImageBuffer& backing = p.buffers->overlay_backing_buffer;
   c.reset_viewport();
-  c.grab_block(kPageBacking.x1, kPageBacking.y1, kPageBacking.x2, kPageBacking.y2, backing);
-  c.set_viewport(kPageViewport.x1, kPageViewport.y1, kPageViewport.x2, kPageViewport.y2, 1, 1);
+  c.grab_block(kPageBacking, backing);
+  c.set_viewport(kPageViewport, 1, 1);
   c.reset_viewport();
-  c.draw_line(kPageFrame.x1, kPageFrame.y1, kPageFrame.x2, kPageFrame.y2, 0, LineKind::Box);
+  c.draw_box(kPageFrame, 0);
   write_form_definition(p, form);
   wait_for_key_press(c);
-  c.put_block(kPageBacking.x1, kPageBacking.y1, backing, PutAction::Copy);
+  put_at(c, kPageBacking, backing, PutAction::Copy);
 }
 
 }  // namespace
 
 void write_form_definition(Program& p, int form) {
   for (const DefinitionLine& line : kDefinitions) {
-    if (line.form == form)
-      write_over_picture(p.console, line.text.text, line.text.row, line.text.column);
+    if (line.form == form) write_over_picture(p.console, line.text);
   }
 }
 
@@ -119,7 +112,7 @@ void run_root_forms_menu(Program& p) {
   draw_menu_panel(p);
   write_bar(c, row);
   show_root_form(p, 1);
-  write(c, kTextBoxTitle);
+  c.write_at(kTextBoxTitle);
 
   for (;;) {
     c.reset_viewport();

@@ -1,7 +1,7 @@
 // The root forms: the menu of the four forms, their cards and their definition pages.
 #pragma once
 
-#include "shell/program.hpp"
+#include "screen_base/program.hpp"
 
 namespace verdanis {
 

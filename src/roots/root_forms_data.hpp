@@ -5,20 +5,16 @@
 #include <array>
 #include <string_view>
 
+#include "console/placed_text.hpp"
 #include "roots/root_form_drawings_data.hpp"
 
 namespace verdanis::root_forms {
 
-struct TextAt {
-  int row, column;
-  std::string_view text;
-};
-
 // ---- the menu panel, inverted once drawn; the bar is its current label in normal video
 inline constexpr PixelRect kPanel{529, 2, 639, 70};
 inline constexpr PixelRect kPanelFrame{531, 3, 636, 67};
-inline constexpr TextAt kPanelTitle{2, 68, "  RACINES "};
-inline constexpr TextAt kVersionLine{23, 54, "Verdanis ...... Vers 1.01"};
+inline constexpr PlacedText kPanelTitle{2, 68, "  RACINES "};
+inline constexpr PlacedText kVersionLine{23, 54, "Verdanis ...... Vers 1.01"};
 
 inline constexpr int kItemCount = 5;
 inline constexpr int kQuitItem = 5;
@@ -33,7 +29,7 @@ inline constexpr int kShadowRow = 10, kShadowFirstColumn = 66, kShadowLastColumn
 inline constexpr std::string_view kShadowSide = "\xdd";
 inline constexpr std::string_view kShadowBottomEdge = "\xdf";
 
-inline constexpr std::array<TextAt, 6> kKeyHelp = {{
+inline constexpr std::array<PlacedText, 6> kKeyHelp = {{
     {12, 68, "Utilisez les"},
     {13, 69, "\x18 \x19 ou \x1b \x1a"},
     {15, 68, "[F1 ] Retour"},
@@ -44,15 +40,15 @@ inline constexpr std::array<TextAt, 6> kKeyHelp = {{
 
 // ---- the text box under the cards
 inline constexpr PixelRect kTextBox{1, 110, 370, 190};
-inline constexpr TextAt kTextBoxTitle{14, 14, " FORMES DES RACINES "};
+inline constexpr PlacedText kTextBoxTitle{14, 14, " FORMES DES RACINES "};
 
 inline constexpr int kBlockWidth = 31;
 inline constexpr std::string_view kBlankLine = "                               ";
 inline constexpr int kBlockLines = 5;
 // Where a form's text block goes: a heading, four lines, and the card number.
-inline constexpr std::array<TextAt, kBlockLines> kBlockPlaces = {
+inline constexpr std::array<PlacedText, kBlockLines> kBlockPlaces = {
     {{16, 3, {}}, {18, 5, {}}, {19, 5, {}}, {20, 5, {}}, {21, 5, {}}}};
-inline constexpr TextAt kNumberPlace{23, 42, {}};
+inline constexpr PlacedText kNumberPlace{23, 42, {}};
 
 struct TextBlock {
   std::array<std::string_view, kBlockLines> lines;
@@ -80,7 +76,7 @@ inline constexpr std::array<TextBlock, kFormCount> kTextBlocks = {{
 }};
 
 // What the box says while "  Quitter   " is chosen; the card number is erased.
-inline constexpr std::array<TextAt, 7> kQuitBlock = {{
+inline constexpr std::array<PlacedText, 7> kQuitBlock = {{
     {16, 3, kBlankLine},
     {18, 5, "    Pressez  [ENTREE]  pour    "},
     {19, 5, "        retour au MENU         "},
@@ -98,7 +94,7 @@ inline constexpr PixelRect kPageFrame{148, 92, 598, 188};
 
 struct DefinitionLine {
   int form;
-  TextAt text;
+  PlacedText text;
 };
 inline constexpr std::array<DefinitionLine, 22> kDefinitions = {{
     {1,

@@ -5,9 +5,8 @@
 #include "roots/root_forms.hpp"
 #include "roots/root_functions_data.hpp"
 #include "roots/roots.hpp"
-#include "shell/clock_window.hpp"
-#include "shell/main_menu.hpp"
-#include "shell/screen_helpers.hpp"
+#include "screen_base/clock_window.hpp"
+#include "screen_base/screen_helpers.hpp"
 
 namespace verdanis {
 
@@ -26,19 +25,12 @@ void draw_functions_page(Console& c) {
   c.move_cursor(std::nullopt, std::nullopt, 0);
   c.write_at(kMessageRow, 1, kMessage);
 
-  set_text_colours(c, kPanel);
-  const std::string blank(kPanelRight - kPanelLeft + 1, ' ');
-  for (int row = kPanelTop; row <= kPanelBottom; ++row)
-    c.write_at(row, kPanelLeft, blank);
-  set_text_colours(c, kShadow);
-  for (int row = kPanelTop + 1; row <= kPanelBottom; ++row)
-    c.write_at(row, kPanelRight + 1, kRightShadow);
-  for (int column = kPanelLeft + 1; column <= kPanelRight + 1; ++column)
-    c.write_at(kPanelBottom + 1, column, kBottomShadow);
+  fill_text_panel(c, kPanelCells, kPanel);
+  drop_text_panel_shadow(c, kPanelCells, kShadow);
 
   for (const Line& line : kLines) {
     set_text_colours(c, line.colours);
-    c.write_at(line.row, line.column, line.text);
+    c.write_at(line.text);
   }
 }
 

@@ -5,7 +5,9 @@
 #include <array>
 #include <string_view>
 
-#include "shell/text_colours.hpp"
+#include "console/placed_text.hpp"
+#include "screen_base/text_colours.hpp"
+#include "screen_base/text_panel.hpp"
 
 namespace verdanis::root_functions {
 
@@ -22,27 +24,23 @@ inline constexpr std::string_view kMessage =
     "                    Pressez une touche pour page suivante...                    ";
 
 // The panel, rows and columns inclusive; the shadow falls one cell right and one row down.
-inline constexpr int kPanelTop = 3, kPanelBottom = 20, kPanelLeft = 10, kPanelRight = 69;
-inline constexpr char kRightShadow[] = "\xdb";   // full block
-inline constexpr char kBottomShadow[] = "\xdf";  // upper half block
+inline constexpr CellRect kPanelCells{3, 10, 20, 69};
 
 struct Line {
   TextColours colours;
-  int row, column;
-  std::string_view text;
+  PlacedText text;
 };
 inline constexpr std::array<Line, 7> kLines = {{
-    {{15, 1}, 4, 29, "FONCTIONS DES  RACINES"},
-    {{10, 1}, 7, 15, "*  Elles fixent la plante au sol."},
-    {{11, 1}, 9, 15, "*  Elles absorbent, dans le sol,les aliments"},
+    {{15, 1}, {4, 29, "FONCTIONS DES  RACINES"}},
+    {{10, 1}, {7, 15, "*  Elles fixent la plante au sol."}},
+    {{11, 1}, {9, 15, "*  Elles absorbent, dans le sol,les aliments"}},
     {{11, 1},
-     10,
-     15,
-     "   n\x82"
-     "cessaires \x85 la plante."},
-    {{12, 1}, 12, 15, "*  Elles respirent."},
-    {{13, 1}, 14, 15, "*  Elles conduisent la s\x8ave."},
-    {{14, 1}, 16, 15, "*  Les tubercules servent d'organes de r\x82serves."},
+     {10, 15,
+      "   n\x82"
+      "cessaires \x85 la plante."}},
+    {{12, 1}, {12, 15, "*  Elles respirent."}},
+    {{13, 1}, {14, 15, "*  Elles conduisent la s\x8ave."}},
+    {{14, 1}, {16, 15, "*  Les tubercules servent d'organes de r\x82serves."}},
 }};
 
 }  // namespace verdanis::root_functions

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "console/console.hpp"
-#include "shell/program.hpp"
+#include "screen_base/program.hpp"
 
 namespace verdanis {
 

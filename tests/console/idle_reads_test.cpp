@@ -1,5 +1,5 @@
-// Reads that find nothing new sleep until the next clock tick, but only when they repeat: a
-// read of another kind right after them reads the clock as it is.
+// Reads sleep only inside a loop that said what it waits for, and then straight to the moment
+// that can end it; anywhere else a read reads the tick it is asked in.
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,46 +12,106 @@ namespace {
 
 class IdleReadsTest : public ConsoleTest {};
 
-TEST_F(IdleReadsTest, TheFirstReadOfEachKindInATickDoesNotWait) {
+// However reads follow one another with nothing between them (a deadline read, a key poll, the
+// loop's first check of that deadline), they all read the tick they are asked in.
+TEST_F(IdleReadsTest, ReadsOutsideAWaitingLoopNeverMoveTheClock) {
   const std::vector<std::pair<const char*, std::function<void()>>> reads = {
       {"poll_key", [&] { console.poll_key(); }},
       {"clock_seconds", [&] { console.clock_seconds(); }},
       {"time_text", [&] { console.time_text(); }},
       {"date_text", [&] { console.date_text(); }},
   };
-  console.set_mode(GraphicsMode);
   for (const auto& [first, read_first] : reads) {
     for (const auto& [second, read_second] : reads) {
       SCOPED_TRACE(std::string(first) + " then " + second);
-      console.write_text(std::to_string(platform.now_ms()), false);  // something new
       const int64_t before = platform.now_ms();
-      read_first();
-      if (first != second) {
-        read_second();
-        EXPECT_EQ(platform.now_ms(), before);
-        read_second();  // the same read again in the same tick: it sleeps
-      } else {
+      for (int i = 0; i < 3; ++i) {
+        read_first();
         read_second();
       }
-      EXPECT_GT(platform.now_ms(), before);
+      EXPECT_EQ(platform.now_ms(), before);
       run_for_ms(100);
     }
   }
 }
 
-// A screen loop that polls for keys and finds none sleeps through the rest of each tick after
-// its second poll, instead of spinning until the spin limit puts it to sleep.
-TEST(IdleLoop, ABusyPollLoopSleepsOnceATickAfterItsSecondPoll) {
-  CountingPlatform platform;
-  Console console(platform);
-  int polls = 0;
-  while (platform.now_ms() < 1000) {
-    console.poll_key();
-    ++polls;
+// A loop that only waits for a key sleeps once until it comes, and takes it at its moment; a
+// press its trap captures wakes it too, and the handler runs then.
+TEST(WaitingLoopTest, AKeyLoopSleepsUntilTheKeyOrTheTrappedPress) {
+  const struct {
+    const char* what;
+    Key key;
+    int64_t handler_ms;  // -1: no handler runs
+  } cases[] = {{"a character", Key::Character, -1}, {"F10, trapped", Key::F10, 7000}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    CountingPlatform platform;
+    Console console(platform);
+    int64_t handler_ms = -1;
+    console.bind_key_trap(TrapKey::F10, [&] { handler_ms = platform.now_ms(); });
+    console.arm_key_trap(TrapKey::F10);
+    platform.press_at(7000, {k.key, 'a'});
+    platform.press_at(9000, {Key::Character, 'b'});
+    KeyText key;
+    {
+      const Console::WaitingLoop waiting = console.expect_key();
+      while ((key = console.poll_key()).empty()) {
+      }
+    }
+    EXPECT_EQ(key, k.key == Key::Character ? "a" : "b");
+    EXPECT_EQ(handler_ms, k.handler_ms);
+    EXPECT_EQ(platform.now_ms(), k.key == Key::Character ? 7000 : 9000);
+    EXPECT_EQ(platform.waits, k.key == Key::Character ? 1 : 2);
   }
-  // It sleeps to each tick boundary (54.9 ms apart) up to the first past 1000 ms: 19 of them.
-  EXPECT_EQ(platform.waits, 19);
-  EXPECT_EQ(polls, 2 * platform.waits);
+}
+
+// The clock window's loop (a key poll, then the time's seconds) sleeps once a second, to the
+// tick at which reading tick by tick would have seen the seconds change: across midnight too.
+TEST(WaitingLoopTest, ASecondsLoopWakesOnceAtTheTickWhereTheSecondsChange) {
+  constexpr int64_t kDayMs = 24LL * 3600 * 1000;
+  const auto seconds_now = [](Console& c) { return std::stoi(c.time_text().substr(6, 2)); };
+  for (const int64_t start_ms :
+       {int64_t{9 * 3600 * 1000}, int64_t{9 * 3600 * 1000 + 470}, kDayMs - 600}) {
+    SCOPED_TRACE(start_ms);
+    const platform::LocalTime start{1990, 12, 31, start_ms};
+    platform::HeadlessPlatform reference_platform(start);
+    Console reference(reference_platform);
+    const int first = seconds_now(reference);
+    while (seconds_now(reference) == first) {
+    }
+    CountingPlatform platform(start);
+    Console console(platform);
+    const int seconds = seconds_now(console);
+    {
+      const Console::WaitingLoop waiting = console.expect_seconds_change(seconds);
+      while (console.poll_key().empty() && seconds_now(console) == seconds) {
+      }
+    }
+    EXPECT_EQ(platform.now_ms(), reference_platform.now_ms());
+    EXPECT_EQ(platform.waits, 1);
+    // Without the loop, reads are back to reading the tick they are asked in.
+    console.clock_seconds();
+    console.clock_seconds();
+    EXPECT_EQ(platform.now_ms(), reference_platform.now_ms());
+  }
+}
+
+// The error box's wait of 30 s, and a wait without a limit, sleep once to their end or key.
+TEST(WaitingLoopTest, WaitKeyOrTimeoutSleepsOnceToItsLimitOrKey) {
+  const struct {
+    int seconds;
+    int64_t key_ms;  // -1: none
+    int64_t ended_ms;
+  } cases[] = {{30, -1, 29990}, {30, 12000, 12000}, {0, 50000, 50000}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.seconds);
+    CountingPlatform platform;
+    Console console(platform);
+    if (k.key_ms >= 0) platform.press_at(k.key_ms, {Key::Character, 'x'});
+    console.wait_key_or_timeout(k.seconds);
+    EXPECT_EQ(platform.now_ms(), k.ended_ms);
+    EXPECT_EQ(platform.waits, 1);
+  }
 }
 
 }  // namespace

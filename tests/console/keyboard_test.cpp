@@ -240,7 +240,7 @@ TEST_F(ClockTest, ClockSecondsStepsAtTheTimerRateAndWrapsAtMidnight) {
     float seconds;
   };
   std::vector<Step> steps;
-  while (p.now_ms() < 400) {
+  while (p.now_ms() <= 420) {
     const float now = c.clock_seconds();
     if (steps.empty() || steps.back().seconds != now) steps.push_back({p.now_ms(), now});
     p.wait_for_key(1);

@@ -11,7 +11,7 @@
 
 #include "console/console.hpp"
 #include "platform/headless/headless_platform.hpp"
-#include "shell/picture_catalogue.hpp"
+#include "screen_base/picture_catalogue.hpp"
 
 namespace verdanis {
 namespace {

@@ -64,33 +64,29 @@ CommandRun make_goldens(const fs::path& out) {
                    out.string() + "'");
 }
 
-class GoldenWalk : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const CommandRun run = make_goldens(made_.path());
-    ASSERT_EQ(run.status, 0) << run.output;
-  }
-  ScratchDir made_;
-};
-
-TEST_F(GoldenWalk, EveryScreenAndTraceIsTheCommittedOne) {
-  EXPECT_THAT(differences(kGolden, made_.path()), ::testing::IsEmpty())
+TEST(GoldenWalk, EveryScreenAndTraceIsTheCommittedOne) {
+  const ScratchDir made;
+  const CommandRun run = make_goldens(made.path());
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_THAT(differences(kGolden, made.path()), ::testing::IsEmpty())
       << "screens changed; if meant, run scripts/make-goldens.sh and review the diff";
 }
 
-// The comparison itself: a shot whose bits are inverted (a fault in the PBM writer), a screen
-// that is no longer shot and a trace line more are each named.
-TEST_F(GoldenWalk, ADifferenceIsNamedByWalkAndScreen) {
-  const fs::path shot = made_.path() / "full" / "bean.pbm";
+// The comparison itself, on a copy of the committed files: a shot whose bits are inverted (a
+// fault in the PBM writer), a screen that is no longer shot and a trace line more are each named.
+TEST(GoldenWalk, ADifferenceIsNamedByWalkAndScreen) {
+  const ScratchDir made;
+  fs::copy(kGolden, made.path(), fs::copy_options::recursive);
+  const fs::path shot = made.path() / "full" / "bean.pbm";
   std::string bits = file_bytes(shot);
   const size_t header = std::string("P4\n640 200\n").size();
   std::transform(bits.begin() + header, bits.end(), bits.begin() + header,
                  [](char c) { return static_cast<char>(~c); });
   std::ofstream(shot, std::ios::binary) << bits;
-  fs::remove(made_.path() / "full" / "menu.txt");
-  std::ofstream(made_.path() / "missing_title" / "trace.log", std::ios::app) << "9.000 exit 0\n";
+  fs::remove(made.path() / "full" / "menu.txt");
+  std::ofstream(made.path() / "missing_title" / "trace.log", std::ios::app) << "9.000 exit 0\n";
 
-  EXPECT_THAT(differences(kGolden, made_.path()),
+  EXPECT_THAT(differences(kGolden, made.path()),
               ::testing::ElementsAre("full/bean.pbm", "full/menu.txt", "missing_title/trace.log"));
 }
 

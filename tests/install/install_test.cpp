@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/host/png_read.hpp"
-#include "shell/picture_catalogue.hpp"
+#include "screen_base/picture_catalogue.hpp"
 #include "support/command_run.hpp"
 
 namespace verdanis {

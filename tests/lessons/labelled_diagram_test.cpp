@@ -138,7 +138,7 @@ TEST_P(LabelledDiagramTest, EachLeaderLineEndsOnThePartItNames) {
   draw_labelled_diagram(program);
   for (const LeaderEnd& end : d.ends) {
     SCOPED_TRACE("end at (" + std::to_string(end.x) + "," + std::to_string(end.y) + ")");
-    EXPECT_LT(end.x, kPanelLeft);
+    EXPECT_LT(end.x, kCard.x1);
     EXPECT_EQ(pixel(end.x, end.y), end.colour);
     if (end.corner) continue;
     const int beyond = (end.y + end.dy) * 640 + end.x + end.dx;
@@ -155,7 +155,7 @@ TEST_P(LabelledDiagramTest, DrawsNothingRightOfTheCardWhenNoViewIsShown) {
   show_picture(d.picture);
   const Pixels before = pixels();
   draw_labelled_diagram(program);
-  EXPECT_TRUE(same_in(before, kPanelRight + 1, 0, 639, 199));
+  EXPECT_TRUE(same_in(before, kCard.x2 + 1, 0, 639, 199));
   EXPECT_EQ(lesson().micro_shown, (std::array<int, 4>{0, 0, 0, 0}));
   EXPECT_EQ(files_read(), 0);
 }
@@ -252,9 +252,9 @@ TEST_F(LabelledDiagramCardTest, TheDiagramEndsTheMicroscopeViewOfItsPicture) {
     EXPECT_TRUE(same_in(before, 281, 54, 477, 144)) << "the microscope picture is still there";
     // The card's last column is inverted with it, also where the backing of the microscope
     // picture has just been put.
-    for (int y = kPanelTop; y <= kPanelBottom; ++y) {
-      const int under = y >= 54 && y <= 144 ? before[y * 640 + kPanelRight] : 0;
-      EXPECT_EQ(pixel(kPanelRight, y), 1 - under) << "y " << y;
+    for (int y = kCard.y1; y <= kCard.y2; ++y) {
+      const int under = y >= 54 && y <= 144 ? before[y * 640 + kCard.x2] : 0;
+      EXPECT_EQ(pixel(kCard.x2, y), 1 - under) << "y " << y;
     }
     // Removing the diagram brings nothing back.
     put_overlay_backing(program);

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "console/graphics_fixture.hpp"
+#include "hub/activities.hpp"
 #include "lessons/lesson_menu.hpp"
-#include "shell/activities.hpp"
-#include "shell/program.hpp"
+#include "screen_base/program.hpp"
 
 namespace verdanis::testing {
 namespace {

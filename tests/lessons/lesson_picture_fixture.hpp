@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "console/console.hpp"
+#include "hub/start_program.hpp"
 #include "platform/font.hpp"
 #include "platform/headless/headless_platform.hpp"
-#include "shell/picture_catalogue.hpp"
-#include "shell/program.hpp"
-#include "shell/start_program.hpp"
+#include "screen_base/picture_catalogue.hpp"
+#include "screen_base/program.hpp"
 
 namespace verdanis::testing {
 

@@ -251,8 +251,8 @@ TEST_F(MicroscopeTest, OnlyTheFirstRootTipShowSavesTheScreenAgainWithoutTheCard)
     remove_microscope_picture(program);
     int column = 0, elsewhere = 0;
     for (Point p : changed_since(before)) {
-      if (p.x < kOverlayLeft) continue;  // stroke ends of the diagram
-      if (p.x == kPanelRight && p.y >= 54 && p.y <= 144) {
+      if (p.x < kOverlayArea.x1) continue;  // stroke ends of the diagram
+      if (p.x == kCard.x2 && p.y >= 54 && p.y <= 144) {
         ++column;
       } else {
         ++elsewhere;

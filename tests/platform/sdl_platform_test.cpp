@@ -27,7 +27,7 @@
 #include "platform/sdl/sdl_platform.hpp"
 #include "platform/sdl/tone_synth.hpp"
 #include "platform/sdl/window_platform.hpp"
-#include "shell/screen_helpers.hpp"
+#include "screen_base/screen_helpers.hpp"
 #include "support/audio_analysis.hpp"
 #include "support/scratch_dir.hpp"
 #include "support/sdl_window.hpp"

@@ -233,7 +233,9 @@ TEST_F(ProgramTonesTest, NoSampleGoesBeyondTheWaveLevel) {
       while (!queue.push(q.entry))
         render_until(out.size() + 64);
     }
-    render_until(out.size() + static_cast<size_t>(rate));
+    // The title's tune plays on past the last key.
+    for (int second = 0; second < 30 && !queue.empty(); ++second)
+      render_until(out.size() + static_cast<size_t>(rate));
     ASSERT_TRUE(queue.empty()) << rate;
     const auto peak = std::max_element(
         out.begin(), out.end(), [](int16_t a, int16_t b) { return std::abs(a) < std::abs(b); });

@@ -6,11 +6,11 @@
 #include <functional>
 #include <vector>
 
+#include "hub/start_program.hpp"
 #include "roots/root_forms.hpp"
 #include "roots/roots.hpp"
-#include "shell/clock_window.hpp"
-#include "shell/screen_helpers.hpp"
-#include "shell/start_program.hpp"
+#include "screen_base/clock_window.hpp"
+#include "screen_base/screen_helpers.hpp"
 #include "support/picture_files.hpp"
 #include "support/press_at_pump.hpp"
 

@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "hub/start_program.hpp"
 #include "platform/headless/headless_platform.hpp"
 #include "roots/roots.hpp"
-#include "shell/clock_window.hpp"
-#include "shell/start_program.hpp"
+#include "screen_base/clock_window.hpp"
 #include "support/press_at_pump.hpp"
 
 namespace verdanis::testing {

@@ -21,6 +21,7 @@ class RootFormsLessonTest : public RootsLessonTest {
   bool at_main_menu() const {
     return frame().mode == platform::DisplayMode::Text && text(11, 18, 4) == "Menu";
   }
+  void restart_from_the_clock_window(bool definition_page);
 };
 
 // The key that ends the functions page's wait stays queued and is the menu's first key.
@@ -95,6 +96,39 @@ TEST_F(RootFormsLessonTest, F1OnADefinitionPageRestartsTheLessonAtThePlantPage) 
     EXPECT_FALSE(definition_page_open(frame()));
   });
   EXPECT_EQ(run_until(5.5), -1);
+}
+
+// With the clock window open over the menu or a definition page, F10 again (caught for later)
+// and then F1: the restart abandons the clock window, and the caught press with it, so the
+// plant page comes at once; F10 then opens the clock over it.
+void RootFormsLessonTest::restart_from_the_clock_window(bool definition_page) {
+  const auto clock_open = [&] { return graphics_text(frame(), 11, 67, 10, true) == "01 01 2000"; };
+  open_functions_page_at(1.0);
+  // Leaves the functions page; in the menu ENTER opens a definition, 'a' does nothing.
+  key_at(2.5, definition_page ? Key::Enter : Key::Character, definition_page ? 0 : 'a');
+  key_at(3.0, Key::F10);
+  at(3.5, [&] {
+    EXPECT_EQ(definition_page_open(frame()), definition_page);
+    EXPECT_TRUE(clock_open());
+  });
+  key_at(3.6, Key::F10);
+  key_at(3.8, Key::F1);
+  at(4.4, [&] {
+    EXPECT_TRUE(at_plant_page());
+    EXPECT_FALSE(clock_open());
+    EXPECT_EQ(trap(TrapKey::F10).state, KeyTrap::State::Armed);
+  });
+  key_at(4.6, Key::F10);
+  at(5.1, [&] { EXPECT_TRUE(clock_open()); });
+  EXPECT_EQ(run_until(5.5), -1);
+}
+
+TEST_F(RootFormsLessonTest, F1FromTheClockOverTheMenuDropsTheF10CaughtMeanwhile) {
+  restart_from_the_clock_window(false);
+}
+
+TEST_F(RootFormsLessonTest, F1FromTheClockOverADefinitionDropsTheF10CaughtMeanwhile) {
+  restart_from_the_clock_window(true);
 }
 
 // Six hundred restarts by F1 in a row (from the menu and from a definition page), then

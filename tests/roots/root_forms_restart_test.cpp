@@ -4,10 +4,10 @@
 
 #include <vector>
 
+#include "hub/start_program.hpp"
 #include "roots/root_forms.hpp"
 #include "roots/roots.hpp"
-#include "shell/clock_window.hpp"
-#include "shell/start_program.hpp"
+#include "screen_base/clock_window.hpp"
 #include "support/press_at_pump.hpp"
 
 namespace verdanis::testing {

@@ -6,10 +6,10 @@
 #include <functional>
 #include <string>
 
+#include "hub/main_menu.hpp"
+#include "hub/start_program.hpp"
 #include "platform/headless/headless_platform.hpp"
-#include "shell/main_menu.hpp"
-#include "shell/program.hpp"
-#include "shell/start_program.hpp"
+#include "screen_base/program.hpp"
 
 namespace verdanis::testing {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/host/png_read.hpp"
-#include "shell/picture_catalogue.hpp"
+#include "screen_base/picture_catalogue.hpp"
 #include "support/command_run.hpp"
 
 namespace {
@@ -213,7 +213,8 @@ TEST_F(DesTest, InfoReportsDamagedFilesAndDecodeRefusesThem) {
       {"cut in the header", {0xFD, 0, 0}, "too few for the 7-byte header"},
       {"cut in the data", with(header(12), {8, 0, 8, 0, 1, 2}), "truncated"},
       {"block larger than its data", with(header(8), {8, 0, 8, 0, 1, 2, 3, 4}), "damaged"},
-      {"larger than any buffer", with(header(16004), big_block), "more than the program keeps for any picture", true},
+      {"larger than any buffer", with(header(16004), big_block),
+       "more than the program keeps for any picture", true},
       {"empty block", with(header(4), {0, 0, 9, 0}), "empty"},
   };
   for (const Case& c : cases) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/picture_catalogue.hpp"
+#include "screen_base/picture_catalogue.hpp"
 
 namespace des {
 
