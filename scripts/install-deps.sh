@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages VERDANIS needs, if any is missing:
 #
-#   scripts/install-deps.sh --run    what building and running the program needs
-#   scripts/install-deps.sh          that and the test and benchmark libraries (and the
-#                                    desktop entry's validator)
+#   scripts/install-deps.sh --run      what building and running the program needs
+#   scripts/install-deps.sh --package  that and what making its Debian package needs
+#   scripts/install-deps.sh            all that, the test and benchmark libraries, and the
+#                                      checkers of the desktop entry, the software-centre entry
+#                                      and the package
 #
 set -euo pipefail
 
 packages=(g++ make cmake pkg-config gettext libsdl2-dev libx11-dev libpng-dev)
+package=(dpkg-dev)
 case ${1:-} in
   --run) ;;
-  "") packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils xvfb) ;;
-  *) echo "install-deps: unknown argument $1 (scripts/install-deps.sh [--run])" >&2; exit 2 ;;
+  --package) packages+=("${package[@]}") ;;
+  "") packages+=("${package[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev
+                 desktop-file-utils appstream lintian man-db xvfb) ;;
+  *) echo "install-deps: unknown argument $1 (scripts/install-deps.sh [--run|--package])" >&2
+     exit 2 ;;
 esac
 exec "$(dirname "$0")/install-packages.sh" "${packages[@]}"

@@ -16,7 +16,7 @@ inline constexpr DisplayMode GraphicsMode = DisplayMode::Graphics;
 inline constexpr int kColumns = platform::kTextColumns;
 inline constexpr int kRows = platform::kTextRows;
 inline constexpr int kWindowTop = 1;      // the TextWindow: rows that scroll
-inline constexpr int kWindowBottom = 24;  // row 25 lies outside it
+inline constexpr int kWindowBottom = kRows - 1;  // the last row lies outside it
 inline constexpr int kScreenWidth = platform::kPixelWidth;
 inline constexpr int kScreenHeight = platform::kPixelHeight;
 inline constexpr PixelRect kWholeScreen{0, 0, kScreenWidth - 1, kScreenHeight - 1};

@@ -1,9 +1,6 @@
 #include "entry/data_dir_choice.hpp"
 
 #include <sys/stat.h>
-#include <unistd.h>
-
-#include <climits>
 
 #include "i18n/messages.hpp"
 #include "platform/host/data_dir.hpp"
@@ -11,17 +8,22 @@
 
 namespace verdanis {
 
-bool holds_picture_files(const std::string& dir) {
+std::vector<std::string> pictures_in(const std::string& dir) {
+  std::vector<std::string> names;
   for (const CataloguedPicture& picture : picture_catalogue()) {
     if (platform::read_data_dir_file(dir, picture.name, 0).status == platform::FileStatus::Found)
-      return true;
+      names.emplace_back(picture.name);
   }
-  return false;
+  return names;
 }
 
-std::optional<std::string> choose_data_dir(const std::string& given,
-                                           const std::vector<std::string>& installed,
-                                           std::string& error) {
+bool holds_picture_files(const std::string& dir) {
+  return !pictures_in(dir).empty();
+}
+
+std::optional<std::vector<std::string>> choose_picture_folders(
+    const std::string& given, const std::string& user, const std::vector<std::string>& installed,
+    std::string& error) {
   if (!given.empty()) {
     struct stat info {};
     if (::stat(given.c_str(), &info) != 0) {
@@ -39,26 +41,19 @@ std::optional<std::string> choose_data_dir(const std::string& given,
           given.c_str());
       return std::nullopt;
     }
-    return given;
+    return std::vector<std::string>{given};
   }
-  if (holds_picture_files(".")) return std::string(".");
+  if (holds_picture_files(".")) return std::vector<std::string>{"."};
+  std::vector<std::string> folders;
+  if (!user.empty() && holds_picture_files(user)) folders.push_back(user);
   for (const std::string& dir : installed) {
-    if (holds_picture_files(dir)) return dir;
+    if (holds_picture_files(dir)) {
+      folders.push_back(dir);
+      break;
+    }
   }
-  return std::string(".");
-}
-
-std::vector<std::string> installed_data_dirs() {
-  std::vector<std::string> dirs;
-  char exe[PATH_MAX];
-  const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (n > 0) {
-    std::string path(exe, static_cast<size_t>(n));
-    path.erase(path.find_last_of('/') + 1);
-    dirs.push_back(path + VERDANIS_DATA_DIR_FROM_BIN);
-  }
-  dirs.push_back(VERDANIS_INSTALLED_DATA_DIR);
-  return dirs;
+  if (folders.empty()) folders.push_back(".");
+  return folders;
 }
 
 }  // namespace verdanis

@@ -1,5 +1,6 @@
 // Where the program finds its picture files: the folder named with --data, else the current
-// folder when it holds any of them, else the folder the pictures were installed in.
+// folder when it holds any of them, else each picture from the teacher's own folder when it is
+// there and from the installed folder otherwise.
 #pragma once
 
 #include <optional>
@@ -8,20 +9,20 @@
 
 namespace verdanis {
 
+// The program's picture files that `dir` holds, in the catalogue's order.
+std::vector<std::string> pictures_in(const std::string& dir);
+
 // Whether `dir` holds at least one of the program's picture files (any case of the name).
 bool holds_picture_files(const std::string& dir);
 
-// The folder to read the pictures from. `given` is the --data folder ("" when not given): it
-// must exist and hold a picture file, or nullopt is returned with `error` set. Without it, the
-// current folder if it holds a picture file, else the first of `installed` that does, else
-// the current folder (each missing picture is then reported by the program as it goes).
-std::optional<std::string> choose_data_dir(const std::string& given,
-                                           const std::vector<std::string>& installed,
-                                           std::string& error);
-
-// The folders an installed program looks in: beside its executable (../share/verdanis, so a
-// copy installed under any prefix finds its own pictures), then the folder of the prefix the
-// build was configured for.
-std::vector<std::string> installed_data_dirs();
+// The folders to read the pictures from, each picture from the first that has it. `given` is
+// the --data folder ("" when not given): it must exist and hold a picture file, or nullopt is
+// returned with `error` set, and it is then the only folder. Without it, the current folder
+// alone if it holds a picture file; else `user` (when not "") before the first of `installed`
+// that holds a picture; else the current folder (each missing picture is then reported by the
+// program as it goes).
+std::optional<std::vector<std::string>> choose_picture_folders(
+    const std::string& given, const std::string& user, const std::vector<std::string>& installed,
+    std::string& error);
 
 }  // namespace verdanis

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -18,9 +19,11 @@
 #include "platform/headless/headless_platform.hpp"
 #include "platform/headless/script.hpp"
 #include "platform/headless/shots.hpp"
+#include "platform/host/picture_folders.hpp"
 
 #if __has_include("platform/sdl/sdl_platform.hpp") && defined(VERDANIS_HAVE_SDL)
 #include "platform/sdl/sdl_platform.hpp"
+#include "platform/sdl/window_settings.hpp"
 #define VERDANIS_WINDOW 1
 #endif
 
@@ -28,13 +31,31 @@ namespace verdanis {
 
 namespace {
 
-constexpr const char* kVersion = "verdanis 1.00 (PHYTOVERS, volume 1)";
+// VERDANIS_VERSION is the project's version, given by the build.
+constexpr const char* kVersion = "verdanis " VERDANIS_VERSION " (PHYTOVERS, volume 1)";
 
 // A message on the terminal, after the program's name. (Through stdio: the C++ streams would
 // cost the window a few hundred kilobytes of the C++ library set up and never used.)
 void say(const std::string& message) {
   std::fprintf(stderr, "verdanis: %s\n", message.c_str());
 }
+
+#ifdef VERDANIS_WINDOW
+// Which pictures come from the teacher's own folder (the first of `folders`), and from where
+// the others come.
+void say_own_pictures(const std::vector<std::string>& folders) {
+  std::string names;
+  for (const std::string& name : pictures_in(folders.front()))
+    names += (names.empty() ? "" : " ") + name;
+  if (folders.size() > 1) {
+    say(formatted(tr("your own pictures from %s (%s), the others from %s"), folders.front().c_str(),
+                  names.c_str(), folders.back().c_str()));
+  } else {
+    say(formatted(tr("pictures from your own folder %s (%s) only"), folders.front().c_str(),
+                  names.c_str()));
+  }
+}
+#endif
 
 // Why a script's shots cannot go into `dir`, or "" when they can.
 std::string shots_dir_refusal(const std::string& dir) {
@@ -121,7 +142,7 @@ int64_t schedule_script(platform::HeadlessPlatform& p,
   return at;
 }
 
-int run_headless(const Options& o, const std::string& data_dir) {
+int run_headless(const Options& o, const std::vector<std::string>& picture_folders) {
   const std::optional<std::string> text = read_script_text(o.script);
   if (!text) {
     say(formatted(tr("cannot read the script %s"), o.script.c_str()));
@@ -143,7 +164,7 @@ int run_headless(const Options& o, const std::string& data_dir) {
   }
 
   platform::HeadlessPlatform p(o.start);
-  p.set_data_dir(data_dir);
+  p.set_data_dirs(picture_folders);
   std::ofstream trace;
   if (!open_trace(p, o.trace_file, trace)) {
     say(formatted(tr("cannot write the trace %s"), o.trace_file.c_str()));
@@ -172,19 +193,22 @@ int run_entry(int argc, char** argv) {
     std::printf("%s\n", kVersion);
     return 0;
   }
-  const std::optional<std::string> data_dir =
-      choose_data_dir(options->data_dir, installed_data_dirs(), error);
-  if (!data_dir) {
+  const std::string user_dir = platform::user_picture_dir();
+  const std::optional<std::vector<std::string>> folders =
+      choose_picture_folders(options->data_dir, user_dir, platform::installed_data_dirs(), error);
+  if (!folders) {
     say(error);
     return 2;
   }
-  if (options->headless) return run_headless(*options, *data_dir);
+  if (options->headless) return run_headless(*options, *folders);
 #ifdef VERDANIS_WINDOW
   platform::WindowOptions window;
   window.scale = options->scale;
   window.fullscreen = options->fullscreen;
   window.mute = options->mute;
-  window.data_dir = *data_dir;
+  window.data_dirs = *folders;
+  window.settings_file = platform::window_settings_path(std::getenv);
+  if (folders->front() == user_dir) say_own_pictures(*folders);
   std::unique_ptr<platform::Platform> p = platform::open_window_platform(window, error);
   if (!p) {
     say(error);

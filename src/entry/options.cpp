@@ -65,7 +65,8 @@ std::string usage_text() {
          "                    the plant's parts\n"
          "  F10               the date and a clock, over any lesson screen\n"
          "  Ctrl+F5           save the screen as a PNG picture in your pictures folder\n"
-         "  F11, Alt+Enter    full screen on or off\n");
+         "  F11, Alt+Enter    full screen on or off\n"
+         "  Ctrl+M            sound off or on\n");
   return text;
 }
 

@@ -137,13 +137,13 @@ void show_main_menu(Program& p) {
   c.disarm_key_trap(TrapKey::F10);
   c.disarm_key_trap(TrapKey::F1);
   c.set_mode(TextMode);
-  c.set_text_size(platform::kTextColumns, platform::kTextRows);
+  c.set_text_size(kColumns, kRows);
   scroll_screen_blank(c);
   c.move_cursor(std::nullopt, std::nullopt, 0);
   c.set_colour(kScreen.fg, kScreen.bg, kBorder);
   c.clear_screen();
   // clear_screen leaves the last row alone: blank it in the screen's colours too.
-  write(c, platform::kTextRows, 1, std::string(platform::kTextColumns, ' '));
+  write(c, kRows, 1, std::string(kColumns, ' '));
   p.glossary_origin = 0;
   draw_intro_panel(p);
 

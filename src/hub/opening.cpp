@@ -15,7 +15,7 @@ void run_opening(Program& p) {
   Console& c = p.console;
   c.set_mode(GraphicsMode);
   load_catalogued_picture(c, *p.buffers, kBackdrop);
-  for (const std::string_view frame : kFrames)
+  for (const Picture frame : kFrames)
     load_catalogued_picture(c, *p.buffers, frame);
   play_title_tune(p);
   put_catalogued_picture(c, *p.buffers, kBackdrop);

@@ -4,12 +4,15 @@
 #include <array>
 #include <string_view>
 
+#include "screen_base/picture_catalogue.hpp"
+
 namespace verdanis::opening {
 
 // Loaded in this order; the catalogue says into which buffer and where each one is put.
-inline constexpr std::string_view kBackdrop = "phytover.DES";
-inline constexpr std::array<std::string_view, 4> kFrames = {"pois11.des", "pois22.des",
-                                                            "pois44.des", "pois55.des"};
+inline constexpr Picture kBackdrop = Picture::opening_backdrop;
+inline constexpr std::array<Picture, 4> kFrames = {
+    Picture::opening_frame_1, Picture::opening_frame_2, Picture::opening_frame_3,
+    Picture::opening_frame_4};
 
 inline constexpr int kSeriesRow = 23, kSeriesColumn = 1;
 inline constexpr std::string_view kSeriesLine =

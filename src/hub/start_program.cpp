@@ -12,7 +12,7 @@ void prepare_program(Program& p) {
   Console& c = p.console;
   c.set_error_handler([&p](int number) { handle_run_time_error(p, number); });
   c.set_mode(GraphicsMode);
-  c.set_text_size(80, 25);
+  c.set_text_size(kColumns, kRows);
   c.clear_screen();
   p.clock_face_ready = 0;
 }

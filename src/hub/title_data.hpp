@@ -3,9 +3,11 @@
 
 #include <string_view>
 
+#include "screen_base/picture_catalogue.hpp"
+
 namespace verdanis::title {
 
-inline constexpr std::string_view kPicture = "VERDANIS.DES";
+inline constexpr Picture kPicture = Picture::title;
 
 // The banner window under the picture: a black strip with a white frame, and the text row in
 // it, whose last column is 76.

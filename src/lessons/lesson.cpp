@@ -22,10 +22,6 @@ const LessonPictures& lesson_of(int n) {
   return n <= kStepsPerLesson ? kBean : kPea;
 }
 
-bool is_picture(int n) {
-  return n >= 1 && n <= 2 * kStepsPerLesson;
-}
-
 ImageBuffer& picture_buffer(Program& p, int n) {
   return p.buffers->picture_buffer[step_of(n) - 1];
 }
@@ -36,7 +32,6 @@ void start_lesson(Program& p, Lesson lesson) {
   Console& c = p.console;
   LessonState& s = p.lesson;
   const LessonPictures& pictures = lesson == Lesson::Bean ? kBean : kPea;
-  const int last = pictures.first_picture + kStepsPerLesson - 1;
 
   c.set_mode(GraphicsMode);
   draw_lesson_frame(p);
@@ -58,7 +53,7 @@ void start_lesson(Program& p, Lesson lesson) {
     const int n = s.current_picture;
     if (move == LessonMove::Previous) {
       move = display_picture_step(p, n - 1);
-    } else if (n == last) {
+    } else if (n == pictures.last_picture()) {
       play_chirp(c);
       move = run_lesson_menu(p);
     } else {
@@ -71,11 +66,11 @@ LessonMove show_picture_step(Program& p, int n) {
   Console& c = p.console;
   LessonState& s = p.lesson;
   if (is_picture(n) && s.picture_loaded[n] == 0) {
-    const std::string_view file = lesson_of(n).files[step_of(n) - 1];
+    const Picture file = lesson_of(n).files[step_of(n) - 1];
     load_catalogued_picture(c, *p.buffers, file);
     s.picture_loaded[n] = 1;
     put_catalogued_picture(c, *p.buffers, file);
-    c.grab_block(kPictureArea, picture_buffer(p, n));
+    c.grab_block(kLessonPictureArea, picture_buffer(p, n));
   }
   return display_picture_step(p, n);
 }
@@ -85,9 +80,8 @@ LessonMove display_picture_step(Program& p, int n) {
   LessonState& s = p.lesson;
   s.current_picture = n;
   // The bean section view belongs to picture 1 only.
-  if (n != 1 && n != 5) s.micro_shown[LessonState::kBeanSection] = 0;
-  if (is_picture(n))
-    c.put_block(kPictureArea.x1, kPictureArea.y1, picture_buffer(p, n), PutAction::Copy);
+  if (!is_first_picture(n)) s.micro_shown[LessonState::kBeanSection] = 0;
+  if (is_picture(n)) put_at(c, kLessonPictureArea, picture_buffer(p, n), PutAction::Copy);
   show_picture_text(p, n);
   // Putting this back removes the cards that the menu items lay over the picture.
   c.grab_block(kOverlayArea, p.buffers->overlay_backing_buffer);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/pixel_rect.hpp"
+#include "screen_base/picture_catalogue.hpp"
 
 namespace verdanis::lesson_pictures {
 
@@ -13,13 +14,22 @@ namespace verdanis::lesson_pictures {
 inline constexpr int kStepsPerLesson = 4;
 struct LessonPictures {
   int first_picture;
-  std::array<std::string_view, kStepsPerLesson> files;
-};
-inline constexpr LessonPictures kBean{1, {"PLAN1.DES", "PLAN2.DES", "PLAN3.DES", "PLAN4.DES"}};
-inline constexpr LessonPictures kPea{5, {"POIS1.DES", "POIS2.DES", "POIS4.DES", "POIS5.DES"}};
+  std::array<Picture, kStepsPerLesson> files;
 
-// Every picture fills this area; its file, put at the top left corner, covers it.
-inline constexpr PixelRect kPictureArea{0, 0, 200, 199};
+  constexpr int last_picture() const { return first_picture + kStepsPerLesson - 1; }
+};
+inline constexpr LessonPictures kBean{
+    1, {Picture::bean_1, Picture::bean_2, Picture::bean_3, Picture::bean_4}};
+inline constexpr LessonPictures kPea{
+    kBean.last_picture() + 1, {Picture::pea_1, Picture::pea_2, Picture::pea_3, Picture::pea_4}};
+
+constexpr bool is_picture(int n) {
+  return n >= kBean.first_picture && n <= kPea.last_picture();
+}
+// Where the previous picture is not there.
+constexpr bool is_first_picture(int n) {
+  return n == kBean.first_picture || n == kPea.first_picture;
+}
 
 // A text box: a rectangle cleared to black, a white frame inside it and a drop shadow along its
 // bottom and right edges. Each box of the cascade has its own shadow lines.

@@ -128,11 +128,11 @@ void toggle_diagram(Program& p) {
 
 bool go_to_previous_picture(Program& p) {
   const int n = p.lesson.current_picture;
-  if (n == 1 || n == 5) {
+  if (lesson_pictures::is_first_picture(n)) {
     play_chirp(p.console);
     return false;
   }
-  return n >= 2 && n <= 8;
+  return lesson_pictures::is_picture(n);
 }
 
 }  // namespace verdanis

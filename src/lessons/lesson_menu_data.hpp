@@ -6,6 +6,7 @@
 
 #include "console/pixel_rect.hpp"
 #include "glossary/glossary_data.hpp"
+#include "lessons/lesson_data.hpp"
 #include "lessons/panel.hpp"
 
 namespace verdanis::lesson_menu {
@@ -69,7 +70,11 @@ struct MenuItem {
 
 // In cursor order, left to right; every label is 17 characters.
 inline constexpr std::array<MenuItem, 6> kItems{{
-    {Item::next_picture, 360, " Image   suivante", " ................", {4, 8, 0}},
+    {Item::next_picture,
+     360,
+     " Image   suivante",
+     " ................",
+     {lesson_pictures::kBean.last_picture(), lesson_pictures::kPea.last_picture(), 0}},
     {Item::diagram, 376, " Sch\x82ma renseign\x82", "", {0, 0, 0}},
     {Item::previous_picture,
      392,
@@ -77,7 +82,7 @@ inline constexpr std::array<MenuItem, 6> kItems{{
      "c\x82"
      "dente",
      " ................",
-     {1, 5, 0}},
+     {lesson_pictures::kBean.first_picture, lesson_pictures::kPea.first_picture, 0}},
     {Item::microscope, 408, " D\x82tails   Micros", "     .......     ", {2, 4, 6}},
     {Item::glossary,
      424,

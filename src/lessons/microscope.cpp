@@ -13,7 +13,7 @@ using microscope::View;
 
 // The catalogue holds where each microscope picture goes and the buffer it is loaded into.
 const CataloguedPicture& entry_of(const View& view) {
-  return *find_catalogued_picture(view.file);
+  return catalogued(view.file);
 }
 
 ImageBuffer& picture_buffer_of(Program& p, const View& view) {
@@ -22,8 +22,7 @@ ImageBuffer& picture_buffer_of(Program& p, const View& view) {
 
 // Saves the screen rectangle that the view's picture covers into `buffer`.
 void grab_picture_area(Program& p, const View& view, ImageBuffer& buffer) {
-  const CataloguedPicture& at = entry_of(view);
-  p.console.grab_block(at.x, at.y, at.x + at.cover_width - 1, at.y + at.cover_height - 1, buffer);
+  p.console.grab_block(entry_of(view).cover_area(), buffer);
 }
 
 void put_at_picture_place(Program& p, const View& view, const ImageBuffer& buffer) {

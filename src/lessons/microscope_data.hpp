@@ -7,13 +7,14 @@
 #include <string_view>
 
 #include "lessons/panel.hpp"
+#include "screen_base/picture_catalogue.hpp"
 #include "screen_base/program.hpp"
 
 namespace verdanis::microscope {
 
 struct View {
   std::array<int, 2> pictures;  // the lesson pictures that show it (0: none)
-  std::string_view file;        // its picture, with its buffer and place in the catalogue
+  Picture file;                 // its picture, with its buffer and place in the catalogue
   LessonState::MicroPicture loaded_flag;
   LessonState::MicroView shown_flag;
   int last_view_value;  // what last_micro_view holds once it is shown
@@ -88,7 +89,7 @@ inline constexpr std::array<Leader, 1> kNoduleLeaders{{Leader::line(264, 56, 370
 
 inline constexpr std::array<View, 4> kViews{{
     {{1, 0},
-     "MICRO1.DES",
+     Picture::micro_1,
      LessonState::kSeedPicture,
      LessonState::kBeanSection,
      1,
@@ -97,7 +98,7 @@ inline constexpr std::array<View, 4> kViews{{
      kSeedParts,
      kBeanLeaders},
     {{3, 7},
-     "MICRO2.DES",
+     Picture::micro_2,
      LessonState::kRootPicture,
      LessonState::kRootTip,
      3,
@@ -106,7 +107,7 @@ inline constexpr std::array<View, 4> kViews{{
      kRootParts,
      kRootLeaders},
     {{5, 0},
-     "MICRO3.DES",
+     Picture::micro_3,
      LessonState::kSeedPicture,
      LessonState::kPeaSection,
      5,
@@ -115,7 +116,7 @@ inline constexpr std::array<View, 4> kViews{{
      kSeedParts,
      kPeaLeaders},
     {{8, 0},
-     "MICRO4.DES",
+     Picture::micro_4,
      LessonState::kNodulePicture,
      LessonState::kNodule,
      8,

@@ -24,7 +24,7 @@ void run_plant_parts_page(Program& p) {
   c.arm_key_trap(TrapKey::F1);
   c.set_mode(GraphicsMode);
   c.clear_screen();
-  c.set_text_size(80, 25);
+  c.set_text_size(kColumns, kRows);
   c.write_at(kKeyLine);
   c.draw_box(kFrame);
   c.write_at(kTitle);

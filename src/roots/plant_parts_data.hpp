@@ -78,7 +78,7 @@ inline constexpr std::array<PlacedText, 5> kLabels = {{
 // The page round the drawing. The title's cells cut the frame's bottom edge where it stands.
 inline constexpr PixelRect kFrame{100, 1, 539, 164};
 inline constexpr PlacedText kKeyLine{
-    25, 1, "[F1] Affiche le dictionnaire  [ESC] Quitte le dictionnaire  [S] page suivante"};
+    kRows, 1, "[F1] Affiche le dictionnaire  [ESC] Quitte le dictionnaire  [S] page suivante"};
 inline constexpr PlacedText kTitle{21, 21, " PARTIES CONSTITUTIVES  D 'UNE PLANTE "};
 
 }  // namespace verdanis::plant_parts

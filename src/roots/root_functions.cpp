@@ -14,7 +14,7 @@ using namespace root_functions;
 
 namespace {
 
-static_assert(kMessage.size() == 80);
+static_assert(kMessage.size() == kColumns);
 
 void draw_functions_page(Console& c) {
   c.set_mode(TextMode);

@@ -17,9 +17,9 @@ inline constexpr TextColours kPanel{15, 1};
 inline constexpr TextColours kShadow{0, 3};
 inline constexpr TextColours kWipe{3, 3};
 
-inline constexpr int kBlankLines = 25;  // written before the screen is cleared
+inline constexpr int kBlankLines = kRows;  // written before the screen is cleared
 
-inline constexpr int kMessageRow = 25;
+inline constexpr int kMessageRow = kRows;
 inline constexpr std::string_view kMessage =
     "                    Pressez une touche pour page suivante...                    ";
 

@@ -1,7 +1,6 @@
 #include "screen_base/picture_catalogue.hpp"
 
 #include <array>
-#include <cassert>
 
 #include "console/console.hpp"
 #include "platform/file_names.hpp"
@@ -30,54 +29,112 @@ struct Place {
   PutAction action;
   int cover_width, cover_height;
 };
-constexpr Place kLessonPlace{0, 0, PutAction::Copy, 201, 200};
+constexpr Place kLessonPlace{kLessonPictureArea.x1, kLessonPictureArea.y1, PutAction::Copy,
+                             kLessonPictureArea.width(), kLessonPictureArea.height()};
 constexpr Place kMicroPlace{280, 54, PutAction::Copy, 198, 91};
 constexpr Place kTitlePlace{13, 17, PutAction::Copy, 0, 0};
 constexpr Place kBackdropPlace{0, 10, PutAction::Copy, 0, 0};
 constexpr Place kFramePlace{440, 0, PutAction::InvertedCopy, 0, 0};
 
-constexpr CataloguedPicture picture(std::string_view name, std::string_view role, Slot slot,
-                                    Place place) {
-  return {name,    role,    slot.buffer,  slot.name,         slot.capacity,
-          place.x, place.y, place.action, place.cover_width, place.cover_height};
-}
-
-// The roles are in a teacher's words, which des shows translated: this marks them for the
-// extraction of the messages and is the text itself.
+// The roles and what each picture shows are in a teacher's words, which des shows translated:
+// this marks them for the extraction of the messages and is the text itself.
 constexpr std::string_view teacher_words(std::string_view english) {
   return english;
 }
+
+// What a picture shows, and the pictures of its screen.
+struct Shows {
+  std::string_view what;
+  std::string_view group;
+};
+
+constexpr CataloguedPicture picture(Picture id, std::string_view name, std::string_view role,
+                                    Shows shows, Slot slot, Place place) {
+  return {id,
+          name,
+          role,
+          shows.what,
+          shows.group,
+          slot.buffer,
+          slot.name,
+          slot.capacity,
+          place.x,
+          place.y,
+          place.action,
+          place.cover_width,
+          place.cover_height};
+}
+
+constexpr std::string_view kBean = teacher_words("the bean lesson's pictures");
+constexpr std::string_view kPea = teacher_words("the pea lesson's pictures");
+constexpr std::string_view kMicroscope = teacher_words("the microscope views");
+constexpr std::string_view kOpening = teacher_words("the opening's frames");
 
 constexpr std::string_view kLesson = teacher_words("a lesson picture");
 constexpr std::string_view kMicro = teacher_words("a microscope view");
 constexpr std::string_view kFrame = teacher_words("a frame of the opening");
 
-const std::array<CataloguedPicture, 18> kCatalogue{{
-    picture("PLAN1.DES", kLesson, kLoad, kLessonPlace),
-    picture("PLAN2.DES", kLesson, kLoad, kLessonPlace),
-    picture("PLAN3.DES", kLesson, kLoad, kLessonPlace),
-    picture("PLAN4.DES", kLesson, kLoad, kLessonPlace),
-    picture("POIS1.DES", kLesson, kLoad, kLessonPlace),
-    picture("POIS2.DES", kLesson, kLoad, kLessonPlace),
-    picture("POIS4.DES", kLesson, kLoad, kLessonPlace),
-    picture("POIS5.DES", kLesson, kLoad, kLessonPlace),
-    picture("MICRO1.DES", kMicro, kSeedMicro, kMicroPlace),
-    picture("MICRO2.DES", kMicro, kRootMicro, kMicroPlace),
-    picture("MICRO3.DES", kMicro, kSeedMicro, kMicroPlace),
-    picture("MICRO4.DES", kMicro, kNoduleMicro, kMicroPlace),
-    picture("VERDANIS.DES", teacher_words("the title picture"), kLoad, kTitlePlace),
-    picture("phytover.DES", teacher_words("the backdrop of the opening"), kLoad, kBackdropPlace),
-    picture("pois11.des", kFrame, kRootMicro, kFramePlace),
-    picture("pois22.des", kFrame, kNoduleMicro, kFramePlace),
-    picture("pois44.des", kFrame, kSeedMicro, kFramePlace),
-    picture("pois55.des", teacher_words("the last frame of the opening"), kListBacking,
-            kFramePlace),
+using P = Picture;
+constexpr std::array<CataloguedPicture, kPictureCount> kCatalogue{{
+    picture(P::bean_1, "PLAN1.DES", kLesson, {teacher_words("bean germination, picture 1"), kBean},
+            kLoad, kLessonPlace),
+    picture(P::bean_2, "PLAN2.DES", kLesson, {teacher_words("bean germination, picture 2"), kBean},
+            kLoad, kLessonPlace),
+    picture(P::bean_3, "PLAN3.DES", kLesson, {teacher_words("bean germination, picture 3"), kBean},
+            kLoad, kLessonPlace),
+    picture(P::bean_4, "PLAN4.DES", kLesson, {teacher_words("bean germination, picture 4"), kBean},
+            kLoad, kLessonPlace),
+    picture(P::pea_1, "POIS1.DES", kLesson, {teacher_words("pea germination, picture 1"), kPea},
+            kLoad, kLessonPlace),
+    picture(P::pea_2, "POIS2.DES", kLesson, {teacher_words("pea germination, picture 2"), kPea},
+            kLoad, kLessonPlace),
+    picture(P::pea_3, "POIS4.DES", kLesson, {teacher_words("pea germination, picture 3"), kPea},
+            kLoad, kLessonPlace),
+    picture(P::pea_4, "POIS5.DES", kLesson, {teacher_words("pea germination, picture 4"), kPea},
+            kLoad, kLessonPlace),
+    picture(P::micro_1, "MICRO1.DES", kMicro,
+            {teacher_words("the bean seed under the microscope, on bean picture 1"), kMicroscope},
+            kSeedMicro, kMicroPlace),
+    picture(P::micro_2, "MICRO2.DES", kMicro,
+            {teacher_words("a root tip under the microscope, on bean picture 3"), kMicroscope},
+            kRootMicro, kMicroPlace),
+    picture(P::micro_3, "MICRO3.DES", kMicro,
+            {teacher_words("the pea seed under the microscope, on pea picture 1"), kMicroscope},
+            kSeedMicro, kMicroPlace),
+    picture(P::micro_4, "MICRO4.DES", kMicro,
+            {teacher_words("a root nodule under the microscope, on pea picture 4"), kMicroscope},
+            kNoduleMicro, kMicroPlace),
+    picture(P::title, "VERDANIS.DES", teacher_words("the title picture"),
+            {teacher_words("the title page"), teacher_words("the title page")}, kLoad, kTitlePlace),
+    picture(P::opening_backdrop, "phytover.DES", teacher_words("the backdrop of the opening"),
+            {teacher_words("the opening, its backdrop"), kOpening}, kLoad, kBackdropPlace),
+    picture(P::opening_frame_1, "pois11.des", kFrame,
+            {teacher_words("the opening, frame 1"), kOpening}, kRootMicro, kFramePlace),
+    picture(P::opening_frame_2, "pois22.des", kFrame,
+            {teacher_words("the opening, frame 2"), kOpening}, kNoduleMicro, kFramePlace),
+    picture(P::opening_frame_3, "pois44.des", kFrame,
+            {teacher_words("the opening, frame 3"), kOpening}, kSeedMicro, kFramePlace),
+    picture(P::opening_frame_4, "pois55.des", teacher_words("the last frame of the opening"),
+            {teacher_words("the opening, frame 4"), kOpening}, kListBacking, kFramePlace),
 }};
+
+// Each entry stands at the index of its id, so that catalogued() is a look-up.
+constexpr bool entries_in_id_order() {
+  for (size_t i = 0; i < kCatalogue.size(); ++i) {
+    if (static_cast<size_t>(kCatalogue[i].id) != i) return false;
+  }
+  return true;
+}
+static_assert(entries_in_id_order());
 
 }  // namespace
 
 std::span<const CataloguedPicture> picture_catalogue() {
   return kCatalogue;
+}
+
+const CataloguedPicture& catalogued(Picture picture) {
+  return kCatalogue[static_cast<size_t>(picture)];
 }
 
 const CataloguedPicture* find_catalogued_picture(std::string_view path) {
@@ -89,16 +146,14 @@ const CataloguedPicture* find_catalogued_picture(std::string_view path) {
   return nullptr;
 }
 
-void load_catalogued_picture(Console& c, ImageBuffers& buffers, std::string_view name) {
-  const CataloguedPicture* entry = find_catalogued_picture(name);
-  assert(entry != nullptr && entry->name == name);
-  c.load_picture(entry->name, buffers.*(entry->buffer));
+void load_catalogued_picture(Console& c, ImageBuffers& buffers, Picture picture) {
+  const CataloguedPicture& entry = catalogued(picture);
+  c.load_picture(entry.name, buffers.*(entry.buffer));
 }
 
-void put_catalogued_picture(Console& c, const ImageBuffers& buffers, std::string_view name) {
-  const CataloguedPicture* entry = find_catalogued_picture(name);
-  assert(entry != nullptr && entry->name == name);
-  c.put_block(entry->x, entry->y, buffers.*(entry->buffer), entry->action);
+void put_catalogued_picture(Console& c, const ImageBuffers& buffers, Picture picture) {
+  const CataloguedPicture& entry = catalogued(picture);
+  c.put_block(entry.x, entry.y, buffers.*(entry.buffer), entry.action);
 }
 
 }  // namespace verdanis

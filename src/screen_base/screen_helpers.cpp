@@ -36,8 +36,8 @@ bool clock_reached(Console& c, float start, float until) {
 }
 
 void scroll_screen_blank(Console& c) {
-  const std::string blank(80, ' ');
-  for (int i = 0; i < 25; ++i)
+  const std::string blank(kColumns, ' ');
+  for (int i = 0; i < kRows; ++i)
     c.write_text(blank, true);
 }
 

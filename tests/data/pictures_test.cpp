@@ -58,7 +58,7 @@ TEST_P(PictureFileTest, LoadsAndShowsWhereTheProgramPutsIt) {
   console.set_mode(GraphicsMode);
   ImageBuffers buffers;
 
-  load_catalogued_picture(console, buffers, rule.name);
+  load_catalogued_picture(console, buffers, rule.id);
   const ImageBuffer& buffer = buffers.*(rule.buffer);
   EXPECT_EQ(buffer.capacity(), rule.capacity);
   console.put_block(rule.x, rule.y, buffer, rule.action);

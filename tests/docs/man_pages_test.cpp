@@ -35,6 +35,14 @@ std::string text_of(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// A page as installed: its header shows the project's version where the source has a mark.
+std::string with_version(std::string page) {
+  const std::string mark = "@PROJECT_VERSION@";
+  const size_t at = page.find(mark);
+  if (at != std::string::npos) page.replace(at, mark.size(), VERDANIS_VERSION);
+  return page;
+}
+
 // The long options ("--data") of a text, man's escaped minus signs read as hyphens.
 std::set<std::string> options_in(const std::string& source) {
   std::string text;
@@ -88,7 +96,7 @@ TEST(ManPages, InstalledWhereManFindsThemInBothLanguages) {
     for (const char* language : kLanguages) {
       const fs::path installed =
           prefix / "share/man" / language / "man1" / (std::string(program) + ".1");
-      EXPECT_EQ(text_of(installed), text_of(page(language, program))) << installed;
+      EXPECT_EQ(text_of(installed), with_version(text_of(page(language, program)))) << installed;
       const std::string locale = *language ? language : "C";
       const CommandRun found = run_shell("env MANPATH='" + (prefix / "share/man").string() +
                                          "' man -L " + locale + " -w " + program);

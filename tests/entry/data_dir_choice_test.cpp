@@ -21,7 +21,7 @@ using ::testing::HasSubstr;
 class DataDirChoiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"here", "installed", "other", "empty"})
+    for (const char* name : {"here", "installed", "other", "empty", "own"})
       fs::create_directory(at(name));
     previous_ = fs::current_path();
     fs::current_path(at("here"));
@@ -30,8 +30,15 @@ class DataDirChoiceTest : public ::testing::Test {
 
   std::string at(const std::string& name) const { return scratch_ / name; }
   void put(const std::string& file) const { std::ofstream(at(file)) << "picture"; }
+  // The folders chosen, joined by " + ".
   std::optional<std::string> choose(const std::string& given, std::string& error) const {
-    return choose_data_dir(given, {at("empty"), at("installed")}, error);
+    const std::optional<std::vector<std::string>> folders =
+        choose_picture_folders(given, at("own"), {at("empty"), at("installed")}, error);
+    if (!folders) return std::nullopt;
+    std::string joined;
+    for (const std::string& folder : *folders)
+      joined += (joined.empty() ? "" : " + ") + folder;
+    return joined;
   }
 
   testing::ScratchDir scratch_;
@@ -44,6 +51,7 @@ TEST_F(DataDirChoiceTest, AGivenFolderThatCannotHoldThePicturesIsRefusedWithItsR
   put("plain_file");
   fs::create_directory(at("other/VERDANIS.DES"));  // a folder by the name is no picture
   put("installed/VERDANIS.DES");                   // never a fallback for a wrong --data
+  put("own/PLAN2.DES");                            // nor the teacher's own folder
   struct Case {
     std::string given;
     const char* says;
@@ -65,6 +73,7 @@ TEST_F(DataDirChoiceTest, AGivenFolderThatCannotHoldThePicturesIsRefusedWithItsR
 TEST_F(DataDirChoiceTest, AGivenFolderWithAnyOnePictureIsTakenWhateverTheCaseOfItsName) {
   put("other/pois55.DES");
   put("here/VERDANIS.DES");
+  put("own/PLAN2.DES");
   std::string error;
   EXPECT_EQ(choose(at("other"), error), at("other")) << error;
   EXPECT_EQ(error, "");
@@ -79,6 +88,20 @@ TEST_F(DataDirChoiceTest, WithoutDataTheCurrentFolderComesBeforeTheInstalledOne)
   EXPECT_EQ(choose("", error), at("installed")) << "any file is not a picture";
   put("here/micro3.des");
   EXPECT_EQ(choose("", error), ".");
+  EXPECT_EQ(error, "");
+}
+
+TEST_F(DataDirChoiceTest, TheTeachersOwnFolderComesFirstPictureByPictureButNeverBeforeHere) {
+  std::string error;
+  put("own/NOTES.TXT");
+  put("installed/PLAN1.DES");
+  EXPECT_EQ(choose("", error), at("installed")) << "an own folder without pictures is passed by";
+  put("own/plan2.des");
+  EXPECT_EQ(choose("", error), at("own") + " + " + at("installed"));
+  fs::remove(at("installed/PLAN1.DES"));
+  EXPECT_EQ(choose("", error), at("own")) << "no install: the own pictures alone";
+  put("here/PLAN1.DES");
+  EXPECT_EQ(choose("", error), ".") << "a folder of pictures here keeps its meaning";
   EXPECT_EQ(error, "");
 }
 

@@ -125,8 +125,8 @@ TEST_F(OpeningTest, RunsTheTurnsItsStepsGiveFromAnyStartWithFrameOneShownAtOnce)
 TEST_F(OpeningTest, BackdropAndFramesOneTwoThreeFourThreeThenTwoFlashing) {
   const platform::Frame backdrop = picture_alone(opening::kBackdrop);
   std::vector<platform::Frame> frames;
-  for (const std::string_view name : opening::kFrames)
-    frames.push_back(picture_alone(name));
+  for (const Picture id : opening::kFrames)
+    frames.push_back(picture_alone(id));
   // Which frame the corner shows (1 to 4), sampled every 10 ms over three turns.
   struct Shown {
     int frame;

@@ -45,7 +45,7 @@ TEST_F(TitleTest, PictureWindowAndABannerThatRunsInThroughAndAgain) {
     });
   }
   at(1.0, [&] {
-    EXPECT_TRUE(same_pixels(frame(), picture_alone("VERDANIS.DES"), 0, 0, 639, 149));
+    EXPECT_TRUE(same_pixels(frame(), picture_alone(Picture::title), 0, 0, 639, 149));
     // The window: a black strip with a white frame one pixel outside it.
     const struct {
       int x, y, white;
@@ -154,7 +154,7 @@ TEST_F(TitleTest, TheStartRunsTheOpeningThenTheTitleThenTheMainMenu) {
   key_at(2.0, Key::Character, ' ');
   bool title_shown = false;
   at(6.0,
-     [&] { title_shown = same_pixels(frame(), picture_alone("VERDANIS.DES"), 0, 0, 639, 149); });
+     [&] { title_shown = same_pixels(frame(), picture_alone(Picture::title), 0, 0, 639, 149); });
   key_at(8.0, Key::Enter);
   EXPECT_EQ(run_until(9.0, From::Start), -1);
   EXPECT_TRUE(title_shown);

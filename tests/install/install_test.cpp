@@ -99,7 +99,7 @@ TEST_F(InstallTest, PutsEachPartWhereTheDesktopLooksAndTheEntryStartsTheProgramA
     EXPECT_GT(dark, size * size / 2) << icon;
   }
 
-  const fs::path entry = prefix / "share/applications/verdanis.desktop";
+  const fs::path entry = prefix / "share/applications/org.phytovers.verdanis.desktop";
   const CommandRun valid = run_shell("desktop-file-validate '" + entry.string() + "'");
   EXPECT_EQ(valid.status, 0) << valid.output;  // the test command installs the validator
   EXPECT_EQ(valid.output, "");
@@ -116,6 +116,58 @@ TEST_F(InstallTest, PutsEachPartWhereTheDesktopLooksAndTheEntryStartsTheProgramA
   EXPECT_THAT(started.output, HasSubstr(" file VERDANIS.DES found\n"));
   EXPECT_THAT(started.output, Not(HasSubstr("missing")));
   EXPECT_THAT(started.output, HasSubstr(" mode text\n"));  // the main menu
+}
+
+// The bean lesson's second picture, shot as "bean-2" into the current folder.
+constexpr const char* kToBeanPicture2 =
+    "printf 'wait 2\\nkey Space\\nwait 3\\nkey Space\\nwait 2\\nkey Down Down Down Down "
+    "Enter\\nwait 2\\nkey Enter\\nwait 2\\nshot bean-2\\n'";
+
+std::string file_text(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(InstallTest, ATeachersOwnPictureStandsBesideTheInstalledOnes) {
+  const fs::path stage = scratch_.path() / "stage";
+  const fs::path prefix = "/opt/verdanis";
+  ASSERT_EQ(install(prefix, stage.string()).status, 0);
+  const std::string program = (stage / "opt/verdanis/bin/verdanis").string();
+  // The teacher's PLAN2.DES is the bean's fourth picture; a --data folder made the same way
+  // shows what the screen must be.
+  const fs::path own = scratch_.path() / "xdg/verdanis", expected = scratch_.path() / "expected";
+  fs::create_directories(own);
+  fs::copy(VERDANIS_SOURCE_DIR "/data", expected);
+  fs::copy_file(VERDANIS_SOURCE_DIR "/data/PLAN4.DES", own / "PLAN2.DES");
+  fs::copy_file(own / "PLAN2.DES", expected / "PLAN2.DES", fs::copy_options::overwrite_existing);
+  struct Run {
+    const char* what;
+    std::string setting;
+    std::string shot;
+  };
+  Run runs[] = {
+      {"the teacher's folder", "XDG_DATA_HOME='" + own.parent_path().string() + "'", {}},
+      {"a --data folder", "--data '" + expected.string() + "'", {}},
+      {"no own folder", "XDG_DATA_HOME='" + (scratch_.path() / "none").string() + "'", {}},
+  };
+  int n = 0;
+  for (Run& run : runs) {
+    const fs::path here = scratch_.path() / ("run" + std::to_string(n++));
+    fs::create_directory(here);
+    const bool option = run.setting.starts_with("--");
+    const CommandRun done = run_shell("cd '" + here.string() + "' && " + kToBeanPicture2 +
+                                      " | env " + (option ? std::string() : run.setting) + " '" +
+                                      program + "' --headless --script - " +
+                                      (option ? run.setting : std::string()) + " --trace -");
+    EXPECT_EQ(done.status, 0) << run.what << done.output;
+    EXPECT_THAT(done.output, HasSubstr(" file PLAN2.DES found\n")) << run.what;
+    EXPECT_THAT(done.output, Not(HasSubstr("missing"))) << run.what;
+    EXPECT_THAT(done.output, Not(HasSubstr(" error "))) << run.what;
+    run.shot = file_text(here / "bean-2.pbm");
+    ASSERT_FALSE(run.shot.empty()) << run.what;
+  }
+  EXPECT_EQ(runs[0].shot, runs[1].shot) << "the teacher's picture on its screen";
+  EXPECT_NE(runs[2].shot, runs[1].shot) << "without it, the installed one";
 }
 
 TEST_F(InstallTest, UninstallTakesAwayWhatTheInstallAddedAndNothingThatWasThere) {

@@ -19,9 +19,9 @@
 
 namespace verdanis::testing {
 
-inline constexpr std::array<const char*, 8> kLessonPictureFiles = {
-    "PLAN1.DES", "PLAN2.DES", "PLAN3.DES", "PLAN4.DES",
-    "POIS1.DES", "POIS2.DES", "POIS4.DES", "POIS5.DES"};
+inline constexpr std::array<Picture, 8> kLessonPictureFiles = {
+    Picture::bean_1, Picture::bean_2, Picture::bean_3, Picture::bean_4,
+    Picture::pea_1,  Picture::pea_2,  Picture::pea_3,  Picture::pea_4};
 
 class LessonPictureTest : public ::testing::Test {
  protected:

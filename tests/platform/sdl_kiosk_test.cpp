@@ -184,5 +184,46 @@ TEST_F(KioskTest, StartedInFullScreenItIsDrawnForTheWindowsRealSize) {
   expect_drawn_for_real_size(p, "after leaving full screen");
 }
 
+// The window's title tells its keys; entering full screen shows for a moment how to leave it,
+// over the screen, which is drawn as it was once the notice goes.
+TEST_F(KioskTest, TheTitleTellsTheWindowKeysAndFullScreenSaysHowToLeaveIt) {
+  WindowOptions options;
+  options.scale = 2;
+  WindowPlatform& p = open(options);
+  const std::string title = SDL_GetWindowTitle(p.window());
+  EXPECT_EQ(title.rfind("VERDANIS — F11 ", 0), 0u) << title;
+  EXPECT_NE(title.find("Ctrl+F5"), std::string::npos) << title;
+
+  // The picture's top-left corner, where a notice goes: white dots of its box and letters
+  // over the green cells.
+  const auto corner = [&](unsigned long colour) {
+    const std::optional<WindowSize> size = real_window_size(p.window());
+    const WindowRect& pic = layout_for(size->w, size->h).picture;
+    int n = 0;
+    for (int y = pic.y; y < pic.y + 40; y += 2)
+      for (int x = pic.x; x < pic.x + 240; x += 2)
+        n += shown(p, x, y) == colour;
+    return n;
+  };
+  const unsigned long green = 0x00AA00, white = 0xFFFFFF;
+  const int all = corner(green);
+  EXPECT_EQ(all, 20 * 120) << "no notice in a window";
+  const uint64_t revision = frame_.revision;
+
+  testing::push_key_down(SDLK_F11);
+  settle(p);
+  EXPECT_GT(corner(white), 100) << "the notice";
+  const auto start = std::chrono::steady_clock::now();
+  while (corner(green) != all && std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
+    p.wait_for_key(100);
+  EXPECT_EQ(corner(green), all) << "the screen as it was";
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+  EXPECT_EQ(frame_.revision, revision) << "the program's screen untouched";
+
+  testing::push_key_down(SDLK_F11);  // out of full screen: nothing to tell
+  settle(p);
+  EXPECT_EQ(corner(green), all);
+}
+
 }  // namespace
 }  // namespace verdanis::platform

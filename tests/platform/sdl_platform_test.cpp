@@ -69,6 +69,9 @@ TEST(KeyTranslation, KeysWithoutACharacterAndTheWindowsOwnKeys) {
       {SDLK_RETURN, KMOD_LALT, false, std::nullopt, WindowCommand::ToggleFullscreen},
       {SDLK_F5, KMOD_LCTRL, false, std::nullopt, WindowCommand::Screenshot},
       {SDLK_F5, KMOD_RCTRL, true, std::nullopt, WindowCommand::None},
+      {SDLK_m, KMOD_LCTRL, false, std::nullopt, WindowCommand::ToggleSound},
+      {SDLK_m, KMOD_RCTRL, true, std::nullopt, WindowCommand::None},
+      {SDLK_m, 0, false, std::nullopt, WindowCommand::None},  // arrives as text
   };
   for (const Case& c : cases) {
     const KeyDown down = translate_key_down(c.sym, c.mod, c.repeat);
@@ -137,7 +140,12 @@ class WindowPlatformTest : public ::testing::Test {
     fs::remove_all(dir_, ignored);
   }
 
-  WindowPlatform& open(WindowOptions options = {}) {
+  // The sound device rests this long after what was queued has played, unless a test asks
+  // for the program's own rest time.
+  static constexpr int64_t kSoundRestUs = 300'000;
+
+  WindowPlatform& open(WindowOptions options = {}, int64_t sound_rest_us = kSoundRestUs) {
+    options.sound_rest_us = sound_rest_us;
     platform_.reset();  // one SDL session at a time
     std::string error;
     platform_ = open_window_platform(options, error);
@@ -333,17 +341,29 @@ TEST_F(WindowPlatformTest, TonesAfterTheDeviceRestedPlayWholeAtTheirPitchAndLeng
   play_out(console->sound_queue(), 2048);
   expect_bursts("a tune", {{{1047, 20}}, {{1319, 20}}, {{1568, 20}}});
   // A screen that waits long for a key lets the device rest in that one wait.
-  p.wait_for_key(AudioOutput::kRestAfterUs / 1000 + 1000);
+  p.wait_for_key(kSoundRestUs / 1000 + 1000);
   EXPECT_FALSE(p.sound_device_open());
 
-  // A tick of the clock window: the device has rested well before the next, a second later.
-  const auto tick = std::chrono::steady_clock::now();
-  console->play_tone(1000, 0.1);
-  EXPECT_TRUE(p.sound_device_open());
-  wait_until([&] { return !p.sound_device_open(); });
-  EXPECT_LT(std::chrono::steady_clock::now() - tick, std::chrono::milliseconds(500));
-
   // The console detaches its queue from the sound card as it goes, then the window closes.
+  console.reset();
+  platform_.reset();
+}
+
+// With the program's own rest time, the clock window's ticks, a second apart, cost an opening
+// of the device each: it has rested well before the next tick.
+TEST_F(WindowPlatformTest, EachTickOfTheClockWindowOpensTheDeviceForLessThanASecond) {
+  WindowPlatform& p = open({}, WindowOptions{}.sound_rest_us);
+  ASSERT_TRUE(p.has_sound_device());
+  auto console = std::make_unique<Console>(p);
+  console->tune_settings().background = true;
+  for (const int frequency : {1000, 500}) {
+    wait_until([&] { return !p.sound_device_open(); });
+    const auto tick = std::chrono::steady_clock::now();
+    console->play_tone(frequency, 0.1);
+    EXPECT_TRUE(p.sound_device_open());
+    wait_until([&] { return !p.sound_device_open(); });
+    EXPECT_LT(std::chrono::steady_clock::now() - tick, std::chrono::milliseconds(500));
+  }
   console.reset();
   platform_.reset();
 }
@@ -380,18 +400,52 @@ TEST_F(WindowPlatformTest, ADeviceThatWillNotOpenAgainLetsTheQueueEmptyOnTime) {
   EXPECT_LE(bursts[0].start, 1u);
 }
 
+// --mute opens no device and says nothing about one; the queue empties at its pace.
 TEST_F(WindowPlatformTest, MutedTheQueueStillEmptiesOnTimeInSilence) {
   WindowOptions options;
   options.mute = true;
+  ::testing::internal::CaptureStderr();
   WindowPlatform& p = open(options);
   p.attach_tone_feed(queue_);
   queue_.push(note(1000, 200));  // about half a second
   p.tones_queued();
   const auto start = std::chrono::steady_clock::now();
-  play_out(queue_, 1024);
+  wait_until([&] { return queue_.empty(); });
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400));
-  for (const int16_t sample : recorded())
-    ASSERT_EQ(sample, 0);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_FALSE(p.sound_device_open());
+  EXPECT_EQ(recorded_size(), 0u) << "no device was opened";
+}
+
+// Ctrl+M turns the sound off and on; the program never sees the key.
+TEST_F(WindowPlatformTest, CtrlMTurnsTheSoundOffAndOnAgain) {
+  WindowPlatform& p = open();
+  p.attach_tone_feed(queue_);
+  queue_.push(note(1000, 11));
+  p.tones_queued();
+  play_out(queue_, 1024);
+  ASSERT_EQ(testing::bursts(recorded()).size(), 1u);
+
+  testing::push_key_down(SDLK_m, KMOD_LCTRL);
+  EXPECT_FALSE(p.next_key().has_value());
+  EXPECT_FALSE(p.sound_device_open());
+  const size_t muted_at = recorded().size();
+  queue_.push(note(1000, 200));  // about half a second, unheard but on time
+  p.tones_queued();
+  const auto start = std::chrono::steady_clock::now();
+  wait_until([&] { return queue_.empty(); });
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400));
+  const std::vector<int16_t> after = recorded();
+  for (size_t i = muted_at; i < after.size(); ++i)
+    ASSERT_EQ(after[i], 0) << "a sample after Ctrl+M, at " << i;
+
+  testing::push_key_down(SDLK_m, KMOD_LCTRL);
+  EXPECT_FALSE(p.next_key().has_value());
+  queue_.push(note(1000, 11));
+  p.tones_queued();
+  EXPECT_TRUE(p.sound_device_open());
+  play_out(queue_, 1024);
+  EXPECT_EQ(testing::bursts(recorded()).size(), 1u) << "the device writes its file anew";
 }
 
 TEST_F(WindowPlatformTest, WithoutASoundDeviceTheQueueStillEmptiesOnTime) {

@@ -26,13 +26,13 @@ inline void add_picture_files(platform::HeadlessPlatform& platform,
   }
 }
 
-// The graphics screen with nothing but the named picture, put where the program puts it.
-inline platform::Frame picture_alone(std::string_view name) {
+// The graphics screen with nothing but the picture, put where the program puts it.
+inline platform::Frame picture_alone(Picture id) {
   platform::HeadlessPlatform platform;
   add_picture_files(platform);
   Console console(platform);
   console.set_mode(GraphicsMode);
-  const CataloguedPicture& picture = *find_catalogued_picture(name);
+  const CataloguedPicture& picture = catalogued(id);
   ImageBuffer buffer(picture.capacity);
   console.load_picture(picture.name, buffer);
   console.put_block(picture.x, picture.y, buffer, picture.action);

@@ -265,15 +265,17 @@ TEST_F(DesTest, EncodeRefusesPicturesTheProgramCannotHoldAndWritesNothing) {
     EXPECT_THAT(run.output, HasSubstr(c.says)) << c.name;
     EXPECT_EQ(fs::exists(path(c.name)), c.status == 0) << c.name;
     if (c.status == 0) continue;
-    // The suggested command: convert IN -resize 'WxH!' OUT. A picture of that size is taken.
+    // The suggested command: convert IN -resize 'WxH' ... -extent WxH OUT, which keeps the
+    // drawing's proportions. A picture of that size is taken.
     const size_t at = run.output.find("-resize '");
     ASSERT_NE(at, std::string::npos) << run.output;
     int width = 0, height = 0;
-    ASSERT_EQ(std::sscanf(run.output.c_str() + at, "-resize '%dx%d!'", &width, &height), 2);
+    ASSERT_EQ(std::sscanf(run.output.c_str() + at, "-resize '%dx%d'", &width, &height), 2);
     EXPECT_THAT(run.output, HasSubstr("convert " + path("in.png")));
     TestPicture resized{width, height, 1, std::vector<uint8_t>(size_t(width) * height, 255), {}};
     write_png("resized.png", resized);
-    const CommandRun again = des("encode " + path("resized.png") + " " + path(c.name));
+    const CommandRun again =
+        des("encode " + path("resized.png") + " " + path(c.name) + " --aspect");
     EXPECT_EQ(again.status, 0) << c.name << " at " << width << " x " << height << ": "
                                << again.output;
     fs::remove(path(c.name));
@@ -313,12 +315,15 @@ TEST_F(DesTest, HelpAndCatalogueListTheProgramsPictures) {
   EXPECT_THAT(help, HasSubstr("  pois55.des\n      the last frame of the opening, shown at "
                               "(440,0); it may be at most\n      200 × 159 pixels, or up to 200 "
                               "pixels tall when narrower\n      the program shows it inverted"));
-  // The walk-through starts from the old picture at the screen's proportions and comes back.
-  const size_t decode = help.find("des decode PLAN1.DES plan1.png --aspect");
-  const size_t encode = help.find("des encode plan1.png PLAN1.DES --aspect");
-  EXPECT_NE(decode, std::string::npos);
-  EXPECT_NE(encode, std::string::npos);
-  EXPECT_LT(decode, encode);
+  // The walk-through: list, decode, replace --fit, the program, restore.
+  size_t from = 0;
+  for (const char* step : {"1. des list", "2. des decode PLAN2.DES plan2.png --aspect",
+                           "3. des replace PLAN2.DES my-drawing.png --fit", "4. verdanis",
+                           "still point where the old", "5. des restore PLAN2.DES"}) {
+    const size_t found = help.find(step, from);
+    EXPECT_NE(found, std::string::npos) << step;
+    from = found == std::string::npos ? from : found;
+  }
   EXPECT_THAT(help, HasSubstr("des encode IN.png OUT.DES [--aspect]"));
 
   const CommandRun run = des("catalogue");

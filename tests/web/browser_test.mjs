@@ -3,7 +3,8 @@
 // pixels) as the runner's shot, the canvas must show that screen, sound must start, the
 // screenshot must be the runner's picture, and the end must show on the page. A second walk
 // serves the page without one of its pictures and compares it with the runner given a folder
-// without it.
+// without it. Then the three other ways a class reaches the page: verdanis.html opened as a
+// file, the served page started again offline, and the page on a touch screen.
 //
 //   node tests/web/browser_test.mjs --site build/web --verdanis build/check/verdanis --data data
 //
@@ -11,9 +12,13 @@
 import { execFileSync } from 'node:child_process';
 import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { chromium, launchOptions, serve } from './page_host.mjs';
 import { readPng } from './png.mjs';
+import { filePageWalk } from './file_page_walk.mjs';
+import { offlineVisit } from './offline_visit.mjs';
+import { touchWalk } from './touch_walk.mjs';
 
 // ---- the walk: keys as a user presses them, and how long the screen takes to settle
 
@@ -73,6 +78,8 @@ const kMissingPictureWalk = [
   {name: 'failed-put', keys: [' '], settle: 2.0},
   {name: 'title-without-picture', keys: [' '], settle: 2.0},
 ];
+// What writes the one-file page from a built folder (scripts/build-web.sh runs it).
+const kPackPage = join(dirname(fileURLToPath(import.meta.url)), '../../tools/web/pack_page.mjs');
 // A second shot this much later shows what moves by itself.
 const kLaterSeconds = 0.7;
 const kUnitSeconds = 3072 / 1193180;  // one unit of the sound queue
@@ -197,8 +204,7 @@ async function canvasDifferences(page, step) {
     const r = document.getElementById('screen').getBoundingClientRect();
     return {x: r.left, y: r.top, width: r.width, height: r.height};
   });
-  const shown = readPng(await page.screenshot({clip: box, scale: 'device',
-                                               style: '#buttons { visibility: hidden; }'}));
+  const shown = readPng(await page.screenshot({clip: box, scale: 'device'}));
   const {width, height} = shown;
   const inside = (v) => Math.abs(v - Math.round(v)) > 1e-3;
   let wrong = 0;
@@ -244,9 +250,22 @@ async function settle(page, step) {
 
 // ---- the walk
 
-// Presses the step's keys and checks that the page shows the runner's screen for them.
-async function pressAndCompare(page, step) {
-  for (const key of step.keys) await page.keyboard.press(key);
+// What of the page's buttons and keys lies over the screen (their ids or labels).
+async function screenCovers(page) {
+  return page.evaluate(() => {
+    const screen = document.getElementById('screen').getBoundingClientRect();
+    return [...document.querySelectorAll('#bar button, #keys button')].filter((b) => {
+      const r = b.getBoundingClientRect();
+      return r.width > 0 && r.left < screen.right && r.right > screen.left &&
+             r.top < screen.bottom && r.bottom > screen.top;
+    }).map((b) => b.id || b.textContent);
+  });
+}
+
+// Presses the step's keys (with `press`, the keyboard's by default) and checks that the page
+// shows the runner's screen for them.
+async function pressAndCompare(page, step, press = (key) => page.keyboard.press(key)) {
+  for (const key of step.keys) await press(key);
   const diff = await settle(page, step);
   check(`${step.name}: the screen's cells are the headless runner's`, !diff.length,
         diff.join(', '));
@@ -262,8 +281,9 @@ async function pressAndCompare(page, step) {
 }
 
 // Opens the page and waits until it can start.
-async function openPage(browser, url) {
-  const page = await browser.newPage({viewport: {width: 1024, height: 768}, acceptDownloads: true});
+async function openPage(browser, url, options = {}) {
+  const page = await browser.newPage({viewport: {width: 1024, height: 768}, acceptDownloads: true,
+                                      ...options});
   const problems = [];
   page.on('pageerror', (e) => problems.push('page error: ' + e.message));
   page.on('console', (m) => { if (m.type() === 'error') problems.push('console: ' + m.text()); });
@@ -317,6 +337,17 @@ async function missingPictureWalk(browser, work) {
   } finally {
     other.close();
   }
+  // The one-file page made from the same folder, opened as a file, misses it the same way.
+  const file = join(work, 'verdanis.html');
+  execFileSync('node', [kPackPage, copy, file]);
+  const {page, problems} = await openPage(browser, pathToFileURL(file).href);
+  await page.waitForFunction(() => window.verdanis.phase === 'ready');
+  check(`verdanis.html made without ${kMissingPicture} carries one picture less`,
+        await page.evaluate(() => window.verdanis.filesFound) === 17);
+  await page.keyboard.press('Enter');
+  for (const step of steps) await pressAndCompare(page, step);
+  check('verdanis.html without it: no page error', !problems.length, problems.join('; '));
+  await page.close();
 }
 
 async function main() {
@@ -329,6 +360,15 @@ async function main() {
                                             `http://127.0.0.1:${server.address().port}/index.html`);
     check('the page asks for a key or a click before it starts',
           await page.isVisible('#notice') && (await page.textContent('#notice')).includes('touche'));
+    const box = await page.evaluate(() => {
+      const r = document.getElementById('screen').getBoundingClientRect();
+      return {x: r.left, y: r.top, width: r.width, height: r.height};
+    });
+    const before = readPng(await page.screenshot({clip: box, style: '#notice { display: none; }'}));
+    let lit = 0;
+    for (let y = 0; y < before.height; y += 4)
+      for (let x = 0; x < before.width; x += 4) if (before.at(x, y) !== 0) lit += 1;
+    check('the screen is black before the program starts', !lit, `${lit} pixels are not`);
     await page.waitForFunction(() => window.verdanis.phase === 'ready');
     check('every picture file listed beside the page is fetched',
           await page.evaluate(() => window.verdanis.filesFound) === 18);
@@ -391,12 +431,16 @@ async function main() {
         check('the screen is shown at 4:3, fitted to the window',
               Math.abs(size[0] * 3 - size[1] * 4) <= 4 && size[0] <= 1024 && size[0] >= 900,
               size.join(' x '));
+        const covers = await screenCovers(page);
+        check('no button lies over the screen at 1024 x 768', !covers.length, covers.join(', '));
       }
       if (step.name === 'menu-up-up') {
         await page.setViewportSize({width: 700, height: 420});
         await page.waitForTimeout(100);
         const canvas2 = await canvasDifferences(page, step);
         check('after the window shrinks the canvas still shows the screen, sharp', !canvas2, canvas2);
+        const covers = await screenCovers(page);
+        check('no button lies over the screen at 700 x 420', !covers.length, covers.join(', '));
         await page.keyboard.press('F11');
         const full = await page.waitForFunction(() => document.fullscreenElement !== null, null,
             {timeout: 5000}).then(() => true, () => false);
@@ -450,6 +494,11 @@ async function main() {
     await page.close();
 
     await missingPictureWalk(browser, join(work, 'missing'));
+
+    const tools = {check, headlessShots, pressAndCompare, openPage, screenCovers, serve, site, data};
+    await filePageWalk(browser, join(work, 'file'), kWalk.slice(0, 3), tools);
+    await offlineVisit(browser, join(work, 'offline'), kWalk.slice(0, 3), tools);
+    await touchWalk(browser, join(work, 'touch'), tools);
   } finally {
     await browser.close();
     server.close();

@@ -4,22 +4,28 @@
 #include "file_io.hpp"
 #include "file_kind.hpp"
 #include "i18n/messages.hpp"
+#include "picture_lookup.hpp"
 #include "picture_report.hpp"
 #include "platform/host/png_write.hpp"
 #include "program_catalogue.hpp"
+#include "wrapped_text.hpp"
 
 namespace des {
 
 using verdanis::formatted;
 using verdanis::tr;
 
-int run_decode(const std::string& path, const std::string& png_path, bool aspect) {
+int run_decode(const std::string& argument, const std::string& png_path, bool aspect) {
+  std::string said;
+  const std::string path = picture_to_read(argument, said);
   std::vector<uint8_t> file;
   std::string error;
   if (!read_file(path, file, error)) {
     std::fprintf(stderr, "des: %s\n", error.c_str());
+    if (!said.empty()) std::fputs(wrapped(said, 0).c_str(), stderr);
     return kBadFile;
   }
+  if (!said.empty()) print_paragraph(said);
   if (const std::optional<FileKind> kind = other_file_kind(file)) {
     std::fprintf(stderr, "des: %s\n",
                  formatted(tr("%s is %s, not a picture file of the program."), path.c_str(),

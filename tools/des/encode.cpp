@@ -18,7 +18,20 @@ using verdanis::tr;
 
 namespace {
 
-// Why the PNG could not be read: what the file is, when it is something else.
+// A command that brings the teacher's PNG to `size`, beside it, keeping its proportions: as
+// large as fits, white around it.
+std::string resize_command(const std::string& png_path, Size size) {
+  const std::filesystem::path in(png_path);
+  std::filesystem::path out = in;
+  out.replace_filename(in.stem().string() + "-" + std::to_string(size.width) + "x" +
+                       std::to_string(size.height) + ".png");
+  const std::string box = std::to_string(size.width) + "x" + std::to_string(size.height);
+  return "convert " + png_path + " -resize '" + box + "' -background white -gravity center " +
+         "-extent " + box + " " + out.string();
+}
+
+}  // namespace
+
 std::string unreadable_png(const std::string& png_path, const std::string& reason) {
   std::vector<uint8_t> bytes;
   std::string error;
@@ -30,18 +43,6 @@ std::string unreadable_png(const std::string& png_path, const std::string& reaso
   }
   return formatted(tr("cannot read %s as a PNG picture: %s"), png_path.c_str(), reason.c_str());
 }
-
-// A command that resizes the teacher's PNG to `size`, beside it.
-std::string resize_command(const std::string& png_path, Size size) {
-  const std::filesystem::path in(png_path);
-  std::filesystem::path out = in;
-  out.replace_filename(in.stem().string() + "-" + std::to_string(size.width) + "x" +
-                       std::to_string(size.height) + ".png");
-  return "convert " + png_path + " -resize '" + std::to_string(size.width) + "x" +
-         std::to_string(size.height) + "!' " + out.string();
-}
-
-}  // namespace
 
 int run_encode(const std::string& png_path, const std::string& path, const EncodeOptions& options) {
   const verdanis::platform::PngRead png = verdanis::platform::read_png(png_path);
@@ -56,13 +57,26 @@ int run_encode(const std::string& png_path, const std::string& path, const Encod
 
   if (const std::optional<std::string> problem =
           size_problem(p, size, options.aspect ? std::optional<Size>(drawn) : std::nullopt)) {
-    Size target = resize_target(p, size);
-    if (options.aspect) target.height = aspect_height(target.height);
-    std::fprintf(stderr, "des: %s\n  %s.\n%s\n  %s\n%s\n",
+    // The drawing is taken as it looks, and resized to the place as it looks on the screen,
+    // so that its shapes keep their proportions there.
+    const Size seen_as_drawn{drawn.width,
+                             options.aspect ? size.height : screen_height(drawn.height)};
+    Size target = resize_target(p, seen_as_drawn);
+    target.height = aspect_height(target.height);
+    const std::string resize = resize_command(png_path, target);
+    const std::string resized = resize.substr(resize.find_last_of(' ') + 1);
+    std::fprintf(stderr, "des: %s\n  %s.\n%s\n  %s\n  des encode %s %s --aspect\n%s\n",
                  formatted(tr("%s cannot become %s:"), png_path.c_str(), path.c_str()).c_str(),
                  problem->c_str(),
-                 tr("Resize it, for example with ImageMagick, and encode the result:"),
-                 resize_command(png_path, target).c_str(), tr("Nothing was written."));
+                 tr("Resize it as it looks, for example with ImageMagick, and encode the result "
+                    "at the screen's proportions:"),
+                 resize.c_str(), resized.c_str(), path.c_str(), tr("Nothing was written."));
+    if (p != nullptr) {
+      std::fprintf(stderr, "%s\n",
+                   formatted(tr("Or let des place it for the program: des replace %s %s --fit"),
+                             std::string(p->name).c_str(), png_path.c_str())
+                       .c_str());
+    }
     const Size shrunk{size.width, screen_height(size.height)};
     const bool drawn_at_proportions = p != nullptr && p->cover_width > 0
                                           ? shrunk == Size{p->cover_width, p->cover_height}

@@ -4,8 +4,10 @@
 #include "file_io.hpp"
 #include "file_kind.hpp"
 #include "i18n/messages.hpp"
+#include "picture_lookup.hpp"
 #include "picture_report.hpp"
 #include "program_catalogue.hpp"
+#include "wrapped_text.hpp"
 
 namespace des {
 
@@ -31,11 +33,14 @@ void print_fields(const PictureReport& r) {
 
 }  // namespace
 
-int run_info(const std::string& path) {
+int run_info(const std::string& argument) {
+  std::string said;
+  const std::string path = picture_to_read(argument, said);
   std::vector<uint8_t> file;
   std::string error;
   if (!read_file(path, file, error)) {
     std::fprintf(stderr, "des: %s\n", error.c_str());
+    if (!said.empty()) std::fputs(wrapped(said, 0).c_str(), stderr);
     return kBadFile;
   }
   if (const std::optional<FileKind> kind = other_file_kind(file)) {
@@ -55,23 +60,33 @@ int run_info(const std::string& path) {
                          path.c_str(), file.size()));
     return kBadFile;
   }
+  const CataloguedPicture* p = find_catalogued_picture(path);
+  if (p != nullptr && r.shape && r.block_complete) {
+    const Size size{static_cast<int>(r.shape->width), static_cast<int>(r.shape->height)};
+    if (const std::optional<std::string> problem = size_problem(p, size))
+      r.problems.push_back(*problem);
+    else if (const std::optional<std::string> warning = cover_warning(*p, size))
+      r.notes.push_back(*warning);
+  }
+
+  // The plain answer first: what the picture is and whether the program can show it.
+  if (!said.empty()) print_paragraph(said);
+  const std::string what =
+      p != nullptr ? tr(std::string(p->shows).c_str()) : tr("a picture the program does not read");
+  print_line(formatted(r.problems.empty() ? tr("%s: %s; the program can show it.")
+                                          : tr("%s: %s; the program cannot show it as it is."),
+                       path.c_str(), what.c_str()));
+  print_line("");
+
   print_line(formatted(tr("%s: %zu bytes"), path.c_str(), r.file_bytes));
   if (r.header) print_fields(r);
-
-  if (const CataloguedPicture* p = find_catalogued_picture(path); p != nullptr) {
+  if (p != nullptr) {
     print_line(formatted(tr("%s is %s, %s."), std::string(p->name).c_str(), role_text(*p).c_str(),
                          place_and_size_text(*p).c_str()));
     if (p->stored_inverted()) {
       print_line(
           tr("The program shows it inverted: the file holds the negative of what the "
              "screen shows (des decode and des encode turn it for you)."));
-    }
-    if (r.shape && r.block_complete) {
-      const Size size{static_cast<int>(r.shape->width), static_cast<int>(r.shape->height)};
-      if (const std::optional<std::string> problem = size_problem(p, size))
-        r.problems.push_back(*problem);
-      else if (const std::optional<std::string> warning = cover_warning(*p, size))
-        r.notes.push_back(*warning);
     }
   } else {
     print_line(

@@ -18,28 +18,54 @@ void print_help() {
   std::fputs(tr("des - look at, show and make the picture files (.DES) of VERDANIS\n"
                 "\n"
                 "Usage:\n"
-                "  des info FILE.DES\n"
+                "  des list\n"
                 "  des decode FILE.DES OUT.png [--aspect]\n"
+                "  des replace NAME DRAWING.png [--fit | --crop] [--dither]\n"
+                "  des restore NAME | --all\n"
+                "  des info FILE.DES\n"
                 "  des encode IN.png OUT.DES [--aspect] [--threshold N | --dither]\n"
                 "  des catalogue\n"
                 "  des --help\n"
                 "\n"),
              stdout);
-  std::fputs(tr("Replacing a picture of the program with your own drawing:\n"
-                "  1. des decode PLAN1.DES plan1.png --aspect\n"
-                "       writes the old picture at the screen's proportions: 201 × 480\n"
-                "  2. Change plan1.png in a drawing program and save it as a PNG of the same\n"
-                "     size. Draw in white and black; lines across thinner than 3 pixels may be\n"
-                "     lost when the picture is brought back to the screen's 200 rows.\n"
-                "  3. des encode plan1.png PLAN1.DES --aspect\n"
-                "       makes the picture file, of the screen's 201 × 200 pixels\n"
-                "  4. des info PLAN1.DES\n"
-                "       checks that the program can use it\n"
-                "  Then put PLAN1.DES in place of the old one (keep a copy of the old one), in\n"
-                "  the folder the program reads its pictures from: the one given with\n"
-                "  verdanis --data, else the current folder, else the installed pictures (see\n"
-                "  man verdanis). The program finds a name whatever its capitals, but reads the\n"
-                "  exact name first: keep only one file of each name.\n"
+  std::fputs(tr("Putting a drawing of your own in place of one of the program's pictures:\n"
+                "  1. des list\n"
+                "       names each picture file, what it shows and where, and its size\n"
+                "  2. des decode PLAN2.DES plan2.png --aspect\n"
+                "       writes the picture the program shows now at the screen's proportions\n"
+                "       (201 × 480), to look at or draw over; des says where it found it\n"
+                "  3. des replace PLAN2.DES my-drawing.png --fit\n"
+                "       makes the picture from any PNG (any size, colours, transparency) and\n"
+                "       puts it in your own folder, ~/.local/share/verdanis: --fit keeps all\n"
+                "       of the drawing with white around it, --crop fills the place and cuts\n"
+                "       off what goes beyond it\n"
+                "  4. verdanis\n"
+                "       shows your picture in its place and the installed ones elsewhere.\n"
+                "       The labels and diagrams of a lesson still point where the old\n"
+                "       picture's parts were: draw yours so that they fit.\n"
+                "  5. des restore PLAN2.DES   (or des restore --all)\n"
+                "       takes yours away: the program shows the installed picture again.\n"
+                "  The program reads your folder when it is not given --data and the current\n"
+                "  folder holds none of its pictures ($XDG_DATA_HOME/verdanis when that is\n"
+                "  set). For the browser version, build it again with the folder of your\n"
+                "  pictures: scripts/build-web.sh --data FOLDER (verdanis.html then carries\n"
+                "  them).\n"
+                "\n"),
+             stdout);
+  std::fputs(tr("Your own pictures:\n"
+                "  list    The program's picture files: what each shows and where, its size\n"
+                "          on the screen and at the screen's proportions, and whether your own\n"
+                "          folder replaces it.\n"
+                "  replace Makes NAME, one of the names des list gives, from a PNG drawing and\n"
+                "          puts it in your own folder. A drawing of other proportions than the\n"
+                "          place is refused unless --fit or --crop says how to place it. A\n"
+                "          drawing with few shades keeps its light parts white and every darker\n"
+                "          colour black; one with many shades, as a photograph, is rendered\n"
+                "          as dots (also with --dither). Transparent parts are white paper.\n"
+                "  restore Takes your own NAME (or, with --all, every one) out of your folder.\n"
+                "  decode and info, given one of the program's names when no such file is\n"
+                "          in the current folder, read the picture the program shows, from\n"
+                "          your own folder or the installed ones, and say which.\n"
                 "\n"),
              stdout);
   std::fputs(tr("Commands:\n"
@@ -119,6 +145,35 @@ int encode(const std::vector<std::string>& args) {
   return des::run_encode(files[0], files[1], options);
 }
 
+int replace(const std::vector<std::string>& args) {
+  des::ReplaceOptions options;
+  bool placed = false;
+  std::vector<std::string> files;
+  for (const std::string& arg : args) {
+    if (arg == "--fit" || arg == "--crop") {
+      if (placed) return usage_error(tr("choose either --fit or --crop, not both"));
+      options.fitting = arg == "--fit" ? des::Fitting::Fit : des::Fitting::Crop;
+      placed = true;
+    } else if (arg == "--dither") {
+      options.dither = true;
+    } else if (arg.starts_with("--")) {
+      return usage_error(formatted(tr("replace has no option %s"), arg.c_str()));
+    } else {
+      files.push_back(arg);
+    }
+  }
+  if (files.size() != 2)
+    return usage_error(tr("replace needs the name of a picture (des list) and a PNG drawing"));
+  return des::run_replace(files[0], files[1], options);
+}
+
+int restore(const std::vector<std::string>& args) {
+  if (args.size() == 1 && args[0] == "--all") return des::run_restore("");
+  if (args.size() != 1 || args[0].starts_with("--"))
+    return usage_error(tr("restore needs the name of a picture (des list), or --all"));
+  return des::run_restore(args[0]);
+}
+
 int decode(const std::vector<std::string>& args) {
   bool aspect = false;
   std::vector<std::string> files;
@@ -146,7 +201,10 @@ int main(int argc, char** argv) {
       return des::kDone;
     }
   }
-  if (args.empty()) return usage_error(tr("say what to do: info, decode, encode or catalogue"));
+  if (args.empty()) {
+    return usage_error(
+        tr("say what to do: list, decode, replace, restore, info, encode or catalogue"));
+  }
   const std::string command = args.front();
   args.erase(args.begin());
   if (command == "info") {
@@ -161,5 +219,11 @@ int main(int argc, char** argv) {
     return des::kDone;
   }
   if (command == "encode") return encode(args);
+  if (command == "list") {
+    if (!args.empty()) return usage_error(tr("list takes no arguments"));
+    return des::run_list();
+  }
+  if (command == "replace") return replace(args);
+  if (command == "restore") return restore(args);
   return usage_error(formatted(tr("unknown command '%s'"), command.c_str()));
 }

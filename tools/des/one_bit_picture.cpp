@@ -76,13 +76,18 @@ OneBitPicture to_one_bit(const GreyPicture& picture, Conversion conversion) {
 bool lost_its_shades(const GreyPicture& picture, const OneBitPicture& result) {
   const size_t n = result.pixels.size();
   if (n == 0) return false;
-  size_t white = 0, shaded = 0;
-  for (size_t i = 0; i < n; ++i) {
+  size_t white = 0;
+  for (size_t i = 0; i < n; ++i)
     white += result.pixels[i];
-    shaded += picture.levels[i] >= 32 && picture.levels[i] < 224;
-  }
   const size_t most = std::max(white, n - white);
-  return most * 10 >= n * 9 && shaded * 4 >= n;
+  return most * 10 >= n * 9 && has_many_shades(picture);
+}
+
+bool has_many_shades(const GreyPicture& picture) {
+  size_t shaded = 0;
+  for (const double level : picture.levels)
+    shaded += level >= 32 && level < 224;
+  return !picture.levels.empty() && shaded * 4 >= picture.levels.size();
 }
 
 void invert(OneBitPicture& picture) {

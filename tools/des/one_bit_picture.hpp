@@ -26,6 +26,10 @@ struct GreyPicture {
   std::vector<double> levels;  // row by row
 };
 
+// The threshold for a line drawing: every colour but the lightest becomes black, so that
+// coloured strokes (a brown soil, a green stem) stay visible on white.
+inline constexpr int kDrawingThreshold = 192;
+
 struct Conversion {
   bool dither = false;
   int threshold = 128;  // white from this brightness on (0-255), when not dithering
@@ -40,6 +44,10 @@ GreyPicture to_grey(const verdanis::platform::RgbaImage& image);
 GreyPicture shrink_rows(const GreyPicture& drawing, int height);
 
 OneBitPicture to_one_bit(const GreyPicture& picture, Conversion conversion);
+
+// A quarter of the picture or more in shades between dark and light: a photograph, or a
+// drawing shaded or coloured in, which only dithering renders.
+bool has_many_shades(const GreyPicture& picture);
 
 // True when a picture with many shades came out nearly all one colour: a photograph or a
 // shaded drawing that only dithering can render.

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/host/data_dir.hpp"
+#include "platform/file_names.hpp"
+#include "platform/host/picture_folders.hpp"
 
 namespace verdanis::platform {
 
@@ -106,8 +107,7 @@ FileRead HeadlessPlatform::read_data_file(std::string_view name, size_t max_byte
     if (read.bytes.size() > max_bytes) read.bytes.resize(max_bytes);
     return read;
   }
-  if (data_dir_.empty()) return {FileStatus::Missing, {}};
-  return read_data_dir_file(data_dir_, name, max_bytes);
+  return read_from_folders(data_dirs_, name, max_bytes);
 }
 
 void HeadlessPlatform::trace(std::string_view event) {

@@ -30,7 +30,12 @@ class HeadlessPlatform : public Platform {
   // ---- set-up
   // The date and time at virtual time 0; set before the program first reads the clock.
   void set_start(LocalTime start);
-  void set_data_dir(std::string dir) { data_dir_ = std::move(dir); }
+  // The folder the pictures are read from ("": none), or folders read in order, each picture
+  // from the first that has it.
+  void set_data_dir(const std::string& dir) {
+    data_dirs_ = dir.empty() ? std::vector<std::string>{} : std::vector<std::string>{dir};
+  }
+  void set_data_dirs(std::vector<std::string> dirs) { data_dirs_ = std::move(dirs); }
   void add_file(std::string name, std::vector<uint8_t> bytes) { files_[name] = std::move(bytes); }
   void set_time_limit_ms(int64_t ms) { time_limit_ms_ = ms; }
   void set_trace(std::function<void(const std::string& line)> sink) { trace_ = std::move(sink); }
@@ -83,7 +88,7 @@ class HeadlessPlatform : public Platform {
   const Frame* frame_ = nullptr;
   ToneFeed* feed_ = nullptr;
   int64_t sound_units_done_ = 0;
-  std::string data_dir_;
+  std::vector<std::string> data_dirs_;
   std::map<std::string, std::vector<uint8_t>> files_;
   std::function<void(const std::string&)> trace_;
 };

@@ -30,7 +30,13 @@ int64_t units_us(uint64_t units) {
 
 }  // namespace
 
-AudioOutput::AudioOutput(bool muted) : muted_(muted), synth_(kSampleRate, kAmplitude) {
+AudioOutput::AudioOutput(bool muted, int64_t rest_after_us)
+    : muted_(muted), rest_after_us_(rest_after_us), synth_(kSampleRate, kAmplitude) {
+  if (muted_) {
+    // Looked for only when sound is turned on.
+    state_ = SDL_WasInit(SDL_INIT_AUDIO) != 0 ? State::Resting : State::NoDevice;
+    return;
+  }
   if (!open_device(0)) {
     std::fprintf(
         stderr, "verdanis: %s\n",
@@ -96,7 +102,7 @@ void AudioOutput::plan_rest(int64_t now_us) {
   // What the device has taken from the feed may still be in its buffers: two of them.
   const ToneFeed* feed = feed_.load();
   const int64_t buffered_us = 2LL * buffer_samples_ * 1'000'000 / std::max(1, sample_rate());
-  rest_at_us_ = now_us + (feed ? units_us(feed->units_left()) : 0) + buffered_us + kRestAfterUs;
+  rest_at_us_ = now_us + (feed ? units_us(feed->units_left()) : 0) + buffered_us + rest_after_us_;
 }
 
 void AudioOutput::attach(ToneFeed& feed, int64_t now_us) {
@@ -115,7 +121,7 @@ void SDLCALL AudioOutput::fill(void* self, Uint8* stream, int length) {
   auto& out = *static_cast<AudioOutput*>(self);
   const std::span<int16_t> samples(reinterpret_cast<int16_t*>(stream),
                                    static_cast<size_t>(length) / sizeof(int16_t));
-  const bool played = out.synth_.render(out.feed_.load(), samples, out.muted_);
+  const bool played = out.synth_.render(out.feed_.load(), samples, false);
   out.idle_.store(!played);
 }
 
@@ -135,7 +141,31 @@ void AudioOutput::pace_from(int64_t now_us) {
   silent_idle_ = false;
 }
 
+void AudioOutput::set_muted(bool muted, int64_t now_us) {
+  if (muted == muted_) return;
+  muted_ = muted;
+  if (muted_ && state_ == State::Open) {
+    // Closed before this returns, as the person who turned the sound off expects.
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    join_closer();
+    state_ = State::Resting;
+    // What is left of the queue goes on at its pace, unheard.
+    paced_ = true;
+    silent_idle_ = true;
+    pace_from(now_us);
+  }
+}
+
 void AudioOutput::tones_queued(int64_t now_us) {
+  if (muted_ && state_ == State::Resting) {
+    if (!paced_) {
+      paced_ = true;
+      silent_idle_ = true;
+    }
+    pace_from(now_us);
+    return;
+  }
   // Tried at every new tone, even while earlier ones are paced without the device: it then
   // plays what is left of them.
   if (state_ == State::Resting && feed_.load() != nullptr) {

@@ -3,9 +3,9 @@
 //
 // The device is open only while there is something to play. An open device, even paused,
 // keeps its audio thread waking every buffer to play silence, so once the queued sound has
-// played out and kRestAfterUs more have passed the device is closed, and it is opened again by
-// the next queued tone, which then starts at the first sample the device plays. A lone click
-// or a tick of the clock window so costs one short opening.
+// played out and the rest time more has passed the device is closed, and it is opened again
+// by the next queued tone, which then starts at the first sample the device plays. With the
+// program's rest time a lone click or a tick of the clock window costs one short opening.
 //
 // The buffer size is chosen at each opening by what is queued: short buffers for a click or a
 // chirp, whose start follows its key; long ones for a tune, whose later notes follow what is
@@ -25,13 +25,11 @@ namespace verdanis::platform {
 
 class AudioOutput {
  public:
-  // How long the device stays open after the last queued sound has played: the clicks of
-  // keys typed in a row share one opening, the clock window's ticks (a second apart) do not.
-  static constexpr int64_t kRestAfterUs = 100'000;
-
   // Opens the default device (SDL's audio subsystem must be initialised, or it counts as no
-  // device). Says once on stderr when it has to run silently.
-  explicit AudioOutput(bool muted);
+  // device). Says once on stderr when it has to run silently. The device rests once what was
+  // queued has played and `rest_after_us` more have passed. Muted, it opens none and says nothing:
+  // the tones are paced in silence until unmuted.
+  AudioOutput(bool muted, int64_t rest_after_us);
   ~AudioOutput();
   AudioOutput(const AudioOutput&) = delete;
   AudioOutput& operator=(const AudioOutput&) = delete;
@@ -41,13 +39,18 @@ class AudioOutput {
   void detach();
   // New entries were queued: opens the device again if it was resting.
   void tones_queued(int64_t now_us);
-  // Called often on the program's thread: closes a device whose sound has played out
-  // kRestAfterUs ago; without a device, takes the units that have passed.
+  // Called often on the program's thread: closes a device whose sound has played out the
+  // rest time ago; without a device, takes the units that have passed.
   void keep_pace(int64_t now_us);
 
   // When keep_pace() should next be called at the latest (steady clock, µs), so that a long
   // wait does not keep a silent device open.
   int64_t next_check_us(int64_t now_us) const;
+
+  // Sound off (the device closed at once, the tones paced in silence) or on again (the device
+  // opened by the next tone).
+  void set_muted(bool muted, int64_t now_us);
+  bool muted() const { return muted_; }
 
   // A device was found when the program started (it may be resting now).
   bool has_device() const { return state_ != State::NoDevice; }
@@ -73,6 +76,7 @@ class AudioOutput {
   void pace_from(int64_t now_us);
 
   bool muted_;
+  int64_t rest_after_us_;
   State state_ = State::NoDevice;
   bool paced_ = false;  // the device could not be opened again: this sound is paced silently
   bool told_reopen_failed_ = false;

@@ -47,6 +47,9 @@ KeyDown translate_key_down(SDL_Keycode sym, Uint16 modifiers, bool repeat) {
   if (sym == SDLK_F5 && ctrl) {
     return {std::nullopt, repeat ? WindowCommand::None : WindowCommand::Screenshot};
   }
+  if (sym == SDLK_m && ctrl && !alt) {
+    return {std::nullopt, repeat ? WindowCommand::None : WindowCommand::ToggleSound};
+  }
   for (const SpecialKey& k : kModifierKeys) {
     if (k.sym == sym) return {repeat ? std::nullopt : std::optional(KeyEvent{k.key, 0}), {}};
   }

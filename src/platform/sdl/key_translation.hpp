@@ -15,7 +15,7 @@
 namespace verdanis::platform {
 
 // Keys that the window keeps for itself and never hands to the program.
-enum class WindowCommand { None, ToggleFullscreen, Screenshot };
+enum class WindowCommand { None, ToggleFullscreen, Screenshot, ToggleSound };
 
 struct KeyDown {
   std::optional<KeyEvent> key;

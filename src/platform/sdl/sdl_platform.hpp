@@ -2,8 +2,10 @@
 // the keyboard and the local clock, through SDL2.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/platform.hpp"
 
@@ -13,7 +15,13 @@ struct WindowOptions {
   int scale = 0;  // window of 320·scale x 240·scale; 0: choose from the desktop size
   bool fullscreen = false;
   bool mute = false;
-  std::string data_dir = ".";
+  // How long the sound device stays open after what was queued has played: the clicks of keys
+  // typed in a row share one opening, the clock window's ticks (a second apart) do not.
+  int64_t sound_rest_us = 100'000;
+  std::vector<std::string> data_dirs{"."};  // each picture from the first that has it
+  // Where the window remembers its size, full screen and sound ("": it remembers nothing).
+  // What the options above set for this run is used, and not remembered.
+  std::string settings_file;
 };
 
 // Opens the window and the audio device. Returns nullptr and fills `error` with one clear line

@@ -23,7 +23,9 @@ SDL_Rect to_sdl(const WindowRect& r) {
 
 }  // namespace
 
-std::unique_ptr<WindowDisplay> WindowDisplay::open(int scale, bool fullscreen, std::string& error) {
+std::unique_ptr<WindowDisplay> WindowDisplay::open(int scale, WindowSize remembered,
+                                                   bool fullscreen, const std::string& title,
+                                                   std::string& error) {
   // On X11 the window's pixels go straight to the server (shared memory), which costs far
   // less than an OpenGL context when the only OpenGL is a software one, and only the rows
   // that changed are sent.
@@ -43,11 +45,17 @@ std::unique_ptr<WindowDisplay> WindowDisplay::open(int scale, bool fullscreen, s
       scale = fitted;
     }
   }
-  const WindowSize size = initial_window_size(scale, desktop.w, desktop.h);
+  WindowSize size = initial_window_size(scale, desktop.w, desktop.h);
+  if (scale == 0 && remembered.w > 0 && remembered.h > 0) {
+    size = remembered;
+    if (desktop.w > 0 && desktop.h > 0)
+      size = {std::min(size.w, desktop.w), std::min(size.h, desktop.h)};
+    size = {std::max(size.w, 320), std::max(size.h, 240)};
+  }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window = SDL_CreateWindow("VERDANIS", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        size.w, size.h, flags);
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, size.w, size.h, flags);
   if (window == nullptr) {
     error = SDL_GetError();
     return nullptr;
@@ -55,6 +63,7 @@ std::unique_ptr<WindowDisplay> WindowDisplay::open(int scale, bool fullscreen, s
   SDL_SetWindowMinimumSize(window, 320, 240);
   if (fullscreen) SDL_ShowCursor(SDL_DISABLE);
   std::unique_ptr<WindowDisplay> display(new WindowDisplay(window));
+  display->windowed_size_ = size;
   if (!display->fit_to_window()) {
     error = SDL_GetError();
     return nullptr;
@@ -257,11 +266,24 @@ void WindowDisplay::handle_window_event(const SDL_WindowEvent& event) {
   }
 }
 
-void WindowDisplay::toggle_fullscreen() {
-  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+bool WindowDisplay::fullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+WindowSize WindowDisplay::windowed_size() const {
+  if (fullscreen()) return windowed_size_;
+  WindowSize size;
+  SDL_GetWindowSize(window_, &size.w, &size.h);
+  return size;
+}
+
+bool WindowDisplay::toggle_fullscreen() {
+  const bool full = fullscreen();
+  if (!full) windowed_size_ = windowed_size();
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   SDL_ShowCursor(full ? SDL_ENABLE : SDL_DISABLE);
   layout_stale_ = true;
+  return !full;
 }
 
 }  // namespace verdanis::platform

@@ -22,7 +22,10 @@ class WindowDisplay {
  public:
   // SDL's video subsystem must be initialised. Returns nullptr with `error` filled when no
   // window can be opened.
-  static std::unique_ptr<WindowDisplay> open(int scale, bool fullscreen, std::string& error);
+  // A window of 320·scale × 240·scale, else of `size` when it is known (brought inside the
+  // desktop), else fitted to the desktop.
+  static std::unique_ptr<WindowDisplay> open(int scale, WindowSize size, bool fullscreen,
+                                             const std::string& title, std::string& error);
   ~WindowDisplay();
   WindowDisplay(const WindowDisplay&) = delete;
   WindowDisplay& operator=(const WindowDisplay&) = delete;
@@ -49,7 +52,11 @@ class WindowDisplay {
   WindowRect notice_rect() const;
 
   void handle_window_event(const SDL_WindowEvent& event);
-  void toggle_fullscreen();
+  // Returns whether the window is now in full screen.
+  bool toggle_fullscreen();
+  bool fullscreen() const;
+  // The window's size out of full screen (in full screen, the size it had before).
+  WindowSize windowed_size() const;
   int64_t refresh_us() const { return refresh_us_; }
   SDL_Window* window() const { return window_; }
   const DisplayLayout& layout() const { return layout_; }
@@ -80,6 +87,7 @@ class WindowDisplay {
   int64_t notice_until_us_ = 0;
   bool notice_drawn_ = false;
   int64_t refresh_us_ = 16'667;
+  WindowSize windowed_size_;
 };
 
 }  // namespace verdanis::platform

@@ -7,12 +7,13 @@
 #include <string>
 
 #include "i18n/messages.hpp"
-#include "platform/host/data_dir.hpp"
+#include "platform/host/picture_folders.hpp"
 #include "platform/sdl/alsa_messages.hpp"
 #include "platform/sdl/key_translation.hpp"
 #include "platform/sdl/local_clock.hpp"
 #include "platform/sdl/pictures_folder.hpp"
 #include "platform/sdl/screenshot_file.hpp"
+#include "platform/sdl/window_settings.hpp"
 
 namespace verdanis::platform {
 
@@ -22,7 +23,7 @@ namespace {
 // worth doing at most this often (events SDL already holds are delivered at once).
 constexpr int64_t kPumpIntervalUs = 1000;
 
-// How long the window says that a screenshot was saved.
+// How long the window shows a notice (a screenshot saved, how to leave full screen).
 constexpr int64_t kNoticeUs = 2'000'000;
 
 // Events the program never reads: dropped before they are queued, so they cost no wake-up.
@@ -32,6 +33,14 @@ constexpr Uint32 kIgnoredEvents[] = {
     SDL_FINGERMOTION,  SDL_DROPFILE,      SDL_DROPTEXT,    SDL_DROPBEGIN,
     SDL_DROPCOMPLETE,  SDL_KEYMAPCHANGED, SDL_SYSWMEVENT,  SDL_TEXTEDITING_EXT,
 };
+
+// `folder` as a person reads it: the home folder as "~".
+std::string folder_for_people(const std::string& folder) {
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || home[0] == '\0') return folder;
+  const std::string prefix = std::string(home) + "/";
+  return folder.rfind(prefix, 0) == 0 ? "~/" + folder.substr(prefix.size()) : folder;
+}
 
 }  // namespace
 
@@ -62,12 +71,20 @@ SdlSession::~SdlSession() {
   release_alsa(alsa_);
 }
 
-std::unique_ptr<Platform> open_window_platform(const WindowOptions& options, std::string& error) {
+std::unique_ptr<Platform> open_window_platform(const WindowOptions& given, std::string& error) {
+  std::string problem;
+  const WindowSettings remembered = load_window_settings(given.settings_file, problem);
+  if (!problem.empty()) std::fprintf(stderr, "verdanis: %s\n", problem.c_str());
+  WindowOptions options = given;
+  options.fullscreen = given.fullscreen || remembered.fullscreen;
+  options.mute = given.mute || !remembered.sound;
   auto session = std::make_unique<SdlSession>();
   std::string reason;
   std::unique_ptr<WindowDisplay> display;
   if (session->video()) {
-    display = WindowDisplay::open(options.scale, options.fullscreen, reason);
+    // The title tells the keys that belong to the window, which the screens never mention.
+    display = WindowDisplay::open(options.scale, remembered.size, options.fullscreen,
+                                  tr("VERDANIS — F11 full screen · Ctrl+F5 screenshot"), reason);
   } else {
     reason = SDL_GetError();
   }
@@ -77,28 +94,58 @@ std::unique_ptr<Platform> open_window_platform(const WindowOptions& options, std
                       reason.c_str());
     return nullptr;
   }
-  return std::make_unique<WindowPlatform>(std::move(session), std::move(display), options);
+  return std::make_unique<WindowPlatform>(std::move(session), std::move(display), options,
+                                          WindowMemory{given, remembered});
 }
 
 WindowPlatform::WindowPlatform(std::unique_ptr<SdlSession> session,
-                               std::unique_ptr<WindowDisplay> display, const WindowOptions& options)
-    : session_(std::move(session)),
+                               std::unique_ptr<WindowDisplay> display, const WindowOptions& options,
+                               WindowMemory memory)
+    : memory_(std::move(memory)),
+      session_(std::move(session)),
       display_(std::move(display)),
-      audio_(std::make_unique<AudioOutput>(options.mute)),
-      data_dir_(options.data_dir),
+      audio_(std::make_unique<AudioOutput>(options.mute, options.sound_rest_us)),
+      data_dirs_(options.data_dirs),
       wake_event_(SDL_RegisterEvents(1)) {
   for (const Uint32 type : kIgnoredEvents)
     SDL_EventState(type, SDL_IGNORE);
   signals_ = std::make_unique<SignalWatch>(wake_event_);
   SDL_StartTextInput();
+  if (options.fullscreen) say_how_to_leave_full_screen();
+}
+
+void WindowPlatform::toggle_sound() {
+  const bool off = !audio_->muted();
+  audio_->set_muted(off, steady_us());
+  display_->show_notice(off ? tr("Sound off (Ctrl+M turns it on)") : tr("Sound on"),
+                        steady_us() + kNoticeUs);
+}
+
+void WindowPlatform::say_how_to_leave_full_screen() {
+  display_->show_notice(tr("F11 or Alt+Enter: leave full screen"), steady_us() + kNoticeUs);
 }
 
 WindowPlatform::~WindowPlatform() {
   // The feed belongs to the caller: stop touching it before anything else goes.
   audio_->detach();
+  remember_settings();
   signals_.reset();
   audio_.reset();
   display_.reset();
+}
+
+void WindowPlatform::remember_settings() const {
+  const WindowOptions& given = memory_.given;
+  if (given.settings_file.empty()) return;
+  WindowSettings now = memory_.remembered;
+  if (given.scale == 0) now.size = display_->windowed_size();
+  if (!given.fullscreen) now.fullscreen = display_->fullscreen();
+  if (!given.mute) now.sound = !audio_->muted();
+  if (!save_window_settings(given.settings_file, now)) {
+    std::fprintf(
+        stderr, "verdanis: %s\n",
+        formatted(tr("cannot write the settings file %s"), given.settings_file.c_str()).c_str());
+  }
 }
 
 void WindowPlatform::detach_tone_feed() {
@@ -132,8 +179,10 @@ void WindowPlatform::handle(const SDL_Event& event) {
       const KeyDown down =
           translate_key_down(event.key.keysym.sym, event.key.keysym.mod, event.key.repeat != 0);
       if (down.key) push_key(*down.key, event.key.timestamp);
-      if (down.command == WindowCommand::ToggleFullscreen) display_->toggle_fullscreen();
+      if (down.command == WindowCommand::ToggleFullscreen && display_->toggle_fullscreen())
+        say_how_to_leave_full_screen();
       if (down.command == WindowCommand::Screenshot) take_screenshot();
+      if (down.command == WindowCommand::ToggleSound) toggle_sound();
       break;
     }
     case SDL_TEXTINPUT:
@@ -167,7 +216,8 @@ void WindowPlatform::take_screenshot() {
     std::fprintf(stderr, "verdanis: %s\n",
                  formatted(tr("screenshot saved as %s"), path.c_str()).c_str());
     const std::string name = std::filesystem::path(path).filename().string();
-    notice = formatted(tr("Picture saved: %s"), name.c_str());
+    notice =
+        formatted(tr("Picture saved in %s: %s"), folder_for_people(folder).c_str(), name.c_str());
   }
   display_->show_notice(notice, steady_us() + kNoticeUs);
 }
@@ -249,7 +299,7 @@ void WindowPlatform::tones_queued() {
 }
 
 FileRead WindowPlatform::read_data_file(std::string_view name, size_t max_bytes) {
-  return read_data_dir_file(data_dir_, name, max_bytes);
+  return read_from_folders(data_dirs_, name, max_bytes);
 }
 
 }  // namespace verdanis::platform

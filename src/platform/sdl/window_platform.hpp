@@ -15,6 +15,7 @@
 #include "platform/sdl/sdl_platform.hpp"
 #include "platform/sdl/signal_watch.hpp"
 #include "platform/sdl/window_display.hpp"
+#include "platform/sdl/window_settings.hpp"
 
 namespace verdanis::platform {
 
@@ -33,11 +34,18 @@ class SdlSession {
   void* alsa_ = nullptr;
 };
 
+// The options the window was given and the settings it found, so that it writes on closing
+// what the user changed and keeps what the options set for this run only.
+struct WindowMemory {
+  WindowOptions given;
+  WindowSettings remembered;
+};
+
 class WindowPlatform final : public Platform {
  public:
   // Needs a session whose video started; `display` is its open window.
   WindowPlatform(std::unique_ptr<SdlSession> session, std::unique_ptr<WindowDisplay> display,
-                 const WindowOptions& options);
+                 const WindowOptions& options, WindowMemory memory = {});
   ~WindowPlatform() override;
 
   void attach_frame(const Frame& frame) override { display_->attach(frame); }
@@ -51,6 +59,7 @@ class WindowPlatform final : public Platform {
   FileRead read_data_file(std::string_view name, size_t max_bytes) override;
 
   bool has_sound_device() const { return audio_->has_device(); }
+  bool sound_on() const { return !audio_->muted(); }
   bool sound_device_open() const { return audio_->device_open(); }
   int sound_buffer_samples() const { return audio_->buffer_samples(); }
   int sound_sample_rate() const { return audio_->sample_rate(); }
@@ -66,14 +75,18 @@ class WindowPlatform final : public Platform {
   void handle(const SDL_Event& event);
   void push_key(const KeyEvent& key, Uint32 timestamp);
   void take_screenshot();
+  void say_how_to_leave_full_screen();
+  void toggle_sound();
+  void remember_settings() const;
   void present_if_due(int64_t now_us);
   // Throws Shutdown once the window was closed or a signal came.
   void check_exit() const;
 
+  WindowMemory memory_;
   std::unique_ptr<SdlSession> session_;
   std::unique_ptr<WindowDisplay> display_;
   std::unique_ptr<AudioOutput> audio_;
-  std::string data_dir_;
+  std::vector<std::string> data_dirs_;
   Uint32 wake_event_;
   std::unique_ptr<SignalWatch> signals_;
   LatencyLog latency_;

@@ -1,6 +1,9 @@
 // The page around the program: the screen on the canvas, the start that unlocks sound, the
-// keyboard, the audio clock, full screen and the screenshot. The program (verdanis.js and its
-// .wasm) calls the `page` object below while it runs; `window.verdanis` tells how it is going.
+// keyboard and the on-screen keys, the audio clock, full screen and the screenshot. The program
+// (verdanis.js and its .wasm) calls the `page` object below while it runs; `window.verdanis`
+// tells how it is going. The same script runs in the served folder, where it fetches the
+// program and the pictures and keeps them for offline visits, and in the one-file page
+// (verdanis.html), which carries them inside.
 'use strict';
 
 (() => {
@@ -14,14 +17,19 @@
   // How long the audio clock may take to run once asked; a clock the browser keeps from running
   // longer than this is no clock, and the program's sound keeps its time silently.
   const kAudioStartMs = 500;
-  // The picture fills 15/16 of the largest 4:3 area each way; the border colour shows around.
+  // The picture fills 15/16 of the window's largest 4:3 area each way, less where the buttons
+  // and the on-screen keys leave less; the border colour shows around.
   const kPictureShare = 15 / 16;
+  // A pressed on-screen key shows so at least this long, so that a quick tap is seen.
+  const kPressShownMs = 120;
 
   const canvas = document.getElementById('screen');
   // Desynchronized: the canvas reaches the display without going through the page's
   // compositing each time.
   const screen = canvas.getContext('2d', {alpha: false, desynchronized: true});
   const screenImage = new ImageData(640, 200);
+  // Black, the border's colour, until the program's first screen: not the browser's white.
+  new Uint32Array(screenImage.data.buffer).fill(0xFF000000);
   // Where the screen is shown at 640 device pixels wide or more, the canvas holds its own
   // 640 x 200 pixels and the browser enlarges it (page.css: pixelated), so a step of the help
   // line hands it one text row, not a window-sized picture. Narrower, the browser would blur
@@ -32,6 +40,10 @@
   native.height = 200;
   const nativeContext = native.getContext('2d');
   const notice = document.getElementById('notice');
+  const stage = document.getElementById('stage');
+  const keysRow = document.getElementById('keys');
+  const keyboardButton = document.getElementById('keyboard');
+  const touchScreen = window.matchMedia('(pointer: coarse)');
 
   // What the page is doing, for anyone who looks (the browser test reads it).
   const status = {
@@ -80,15 +92,23 @@
 
   // ---- the screen
 
-  // The screen's place on the page, in whole device pixels so that each of them shows the
-  // screen pixel under its centre.
+  // The width of the largest 4:3 area inside width x height.
+  function tubeWidth(width, height) {
+    return Math.floor(width * 3 / 4) > height ? Math.floor(height * 4 / 3) : width;
+  }
+
+  // The screen's place on the page, inside the stage (between the buttons and the keys), in
+  // whole device pixels so that each of them shows the screen pixel under its centre.
   function fit() {
     const ratio = window.devicePixelRatio || 1;
-    const width = Math.max(1, Math.floor(window.innerWidth * ratio));
-    const height = Math.max(1, Math.floor(window.innerHeight * ratio));
-    let tubeWidth = width;
-    if (Math.floor(width * 3 / 4) > height) tubeWidth = Math.floor(height * 4 / 3);
-    let pictureWidth = Math.max(1, Math.floor(tubeWidth * kPictureShare));
+    const area = stage.getBoundingClientRect();
+    const left = Math.round(area.left * ratio);
+    const top = Math.round(area.top * ratio);
+    const width = Math.max(1, Math.floor(area.width * ratio));
+    const height = Math.max(1, Math.floor(area.height * ratio));
+    const share = Math.floor(tubeWidth(Math.floor(window.innerWidth * ratio),
+                                       Math.floor(window.innerHeight * ratio)) * kPictureShare);
+    let pictureWidth = Math.max(1, Math.min(share, tubeWidth(width, height)));
     // Whole device pixels for each screen column where that costs little of the size, so every
     // column of a letter is as wide as the next.
     const whole = Math.floor(pictureWidth / 640) * 640;
@@ -103,8 +123,8 @@
     }
     canvas.style.width = pictureWidth / ratio + 'px';
     canvas.style.height = pictureHeight / ratio + 'px';
-    canvas.style.left = Math.floor((width - pictureWidth) / 2) / ratio + 'px';
-    canvas.style.top = Math.floor((height - pictureHeight) / 2) / ratio + 'px';
+    canvas.style.left = (left + Math.floor((width - pictureWidth) / 2)) / ratio + 'px';
+    canvas.style.top = (top + Math.floor((height - pictureHeight) / 2)) / ratio + 'px';
     show(0, 200);
   }
 
@@ -329,6 +349,26 @@
     start();
   }
 
+  // The one-file page carries the program's WebAssembly and the pictures inside, in base64:
+  // from a file (file://) a browser fetches nothing. Null on the served page.
+  function packedProgram() {
+    const wasm = document.getElementById('packed-wasm');
+    const files = document.getElementById('packed-files');
+    if (!wasm || !files) return null;
+    return {
+      wasm: fromBase64(wasm.textContent.trim()),
+      files: JSON.parse(files.textContent).map(([name, bytes]) => [name, fromBase64(bytes)]),
+    };
+  }
+
+  function fromBase64(text) {
+    if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
+    const binary = atob(text);
+    const bytes = new Uint8Array(binary.length);
+    for (let i = 0; i < binary.length; i++) bytes[i] = binary.charCodeAt(i);
+    return bytes;
+  }
+
   // The pictures are fetched while the program loads and handed over as they come; a read of a
   // picture that is still on its way waits for the fetches to end.
   const arrived = [];
@@ -372,15 +412,31 @@
   }
 
   async function load() {
-    if (location.protocol === 'file:') {
-      status.phase = 'failed';
-      say('Ouvrez cette page depuis un serveur web (par exemple « python3 -m http.server » ' +
-          'dans son dossier) : le navigateur ne charge pas le programme depuis un fichier.');
+    let packed = null;
+    try {
+      packed = packedProgram();
+    } catch (e) {
+      fail(e);
       return;
     }
-    fetched = fetchFiles();
+    if (packed) {
+      arrived.push(...packed.files);
+      fetching = false;
+      fetched = Promise.resolve();
+    } else if (location.protocol === 'file:') {
+      status.phase = 'failed';
+      say('Ouvrez plutôt verdanis.html, dans le même dossier : il marche depuis un fichier. ' +
+          'Cette page-ci demande un serveur web (par exemple « python3 -m http.server » ' +
+          'dans son dossier).');
+      return;
+    } else {
+      fetched = fetchFiles();
+      window.addEventListener('load', keepForOffline);
+    }
     try {
-      program = await createVerdanis({page, noInitialRun: true, onAbort: fail});
+      const options = {page, noInitialRun: true, onAbort: fail};
+      if (packed) options.wasmBinary = packed.wasm;
+      program = await createVerdanis(options);
       handOver();
     } catch (e) {
       fail(e);
@@ -391,7 +447,14 @@
     if (startWanted) start();
   }
 
-  // ---- keys, clicks, full screen
+  // The service worker (sw.js) keeps the page, the program and the pictures, so that the page
+  // starts again with the network off.
+  function keepForOffline() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+
+  // ---- keys, taps, clicks, full screen
 
   function toggleFullscreen() {
     if (document.fullscreenElement) {
@@ -426,14 +489,44 @@
     }
     event.preventDefault();  // F1, F10, arrows, Tab, Backspace, space: the program's
     if (event.isComposing) return;
+    programKey(event.key, event.repeat);
+  }
+
+  // A key for the program, by its key value, from the keyboard or the on-screen keys. The
+  // first one only starts the program.
+  function programKey(value, repeat) {
     if (!startWanted) {
-      wantStart();  // this press only starts the program
+      wantStart();
       return;
     }
     if (status.phase !== 'running') return;
     nudgeAudio();
-    if (keys.length < kMaxQueuedKeys) keys.push({value: event.key, repeat: event.repeat});
+    if (keys.length < kMaxQueuedKeys) keys.push({value, repeat});
     if (wake) wake();
+  }
+
+  function showKeys(shown) {
+    keysRow.hidden = !shown;
+    keyboardButton.setAttribute('aria-pressed', String(shown));
+    fit();
+  }
+
+  // Each on-screen key sends its key value as the keyboard's key would, and shows its press.
+  function pressOnScreen(button, event) {
+    event.preventDefault();  // no focus, no emulated mouse
+    const pressedAt = performance.now();
+    button.classList.add('pressed');
+    const release = () => {
+      button.removeEventListener('pointerup', release);
+      button.removeEventListener('pointercancel', release);
+      button.removeEventListener('pointerleave', release);
+      const left = kPressShownMs - (performance.now() - pressedAt);
+      setTimeout(() => button.classList.remove('pressed'), Math.max(0, left));
+    };
+    button.addEventListener('pointerup', release);
+    button.addEventListener('pointercancel', release);
+    button.addEventListener('pointerleave', release);
+    programKey(button.dataset.key, false);
   }
 
   window.addEventListener('keydown', onKeyDown);
@@ -441,15 +534,33 @@
     if (startWanted && status.phase === 'running') nudgeAudio();
     wantStart();
   });
+  // A touch activates the page only when the finger lifts: the sound a tap started is asked
+  // for again then (once the first screen is up, as after a key).
+  window.addEventListener('pointerup', (event) => {
+    if (event.pointerType !== 'mouse' && status.firstFrameAt !== null &&
+        status.phase === 'running') {
+      nudgeAudio();
+    }
+  });
   window.addEventListener('resize', fit);
   document.addEventListener('fullscreenchange', fit);
   window.addEventListener('error', (event) => fail(event.message));
   window.addEventListener('unhandledrejection', (event) => fail(event.reason));
-  for (const button of document.querySelectorAll('#buttons button')) {
+  for (const button of document.querySelectorAll('#bar button')) {
     button.addEventListener('mousedown', (event) => event.preventDefault());  // keep the focus
   }
   document.getElementById('fullscreen').addEventListener('click', toggleFullscreen);
   document.getElementById('screenshot').addEventListener('click', screenshot);
+  keyboardButton.addEventListener('click', () => showKeys(keysRow.hidden));
+  for (const button of keysRow.querySelectorAll('button')) {
+    button.addEventListener('pointerdown', (event) => pressOnScreen(button, event));
+  }
+  // With the on-screen keys out, a tap on the screen is the space bar: "Pressez une touche"
+  // pages go on.
+  stage.addEventListener('pointerdown', () => {
+    if (!keysRow.hidden) programKey(' ', false);
+  });
+  touchScreen.addEventListener('change', () => showKeys(touchScreen.matches));
 
   // What the audio clock is doing: none, running, resting (paused by the page), suspended, closed.
   status.audio = () => (!audio ? 'none' : resting ? 'resting' : audio.state);
@@ -468,6 +579,7 @@
     return btoa(binary);
   };
 
-  fit();
+  if (touchScreen.matches) say('Touchez l\'écran pour commencer');
+  showKeys(touchScreen.matches);
   load();
 })();
