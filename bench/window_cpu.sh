@@ -4,8 +4,9 @@
 #   bench/window_cpu.sh [--seconds N] [--rounds N] [--shots DIR] [PATH/TO/verdanis]
 #   (defaults: 10 s a screen, 3 rounds, build/release/verdanis)
 #
-# A round starts the program in a window on a private X server (1920 x 1080), walks it through
-# its waiting screens with xdotool and measures each one for N seconds once it has settled;
+# A round starts the program in a window on a private X server (1920 x 1080), measures 6 s of
+# its opening, walks it through its waiting screens with xdotool and measures each one for N
+# seconds once it has settled;
 # then, on the same display, a bare SDL2 window of the same size that only waits for events
 # (bench/bare_window/, built next to the program on demand), alone and with an audio device
 # playing silence: the floor the program's cost stands on. Rounds alternate program and bare
@@ -16,7 +17,8 @@
 #   - wake-ups a second: the times its threads were put on a processor (the same file);
 #   - resident memory (VmRSS) at the end of the window, in KiB;
 #   - the ratios to the bare window: CPU to the bare window with audio on the screens that
-#     sound (the title with its tune, the clock window's ticks), to the one without elsewhere;
+#     sound (the opening and the title with their tune, the clock window's ticks), as a
+#     ratio; elsewhere the difference to the one without audio, in points of a core;
 #     memory to the bare window without audio.
 # After the table: the time from a key going down to the first presented frame that shows it,
 # for 20 arrow keys on the main menu (the window's own log, VERDANIS_LATENCY_LOG), split into
@@ -86,15 +88,15 @@ thread_counts() {
   done
 }
 
-# measure ROUND SCREEN: the process's figures over the next SECONDS_PER_SCREEN seconds, as a
-# line "ROUND SCREEN CPU% WAKES/S RSS_KIB" in results.
+# measure ROUND SCREEN [SECONDS]: the process's figures over the next SECONDS (default
+# SECONDS_PER_SCREEN), as a line "ROUND SCREEN CPU% WAKES/S RSS_KIB" in results.
 measure() {
-  local before after rss
+  local before after rss seconds=${3:-$SECONDS_PER_SCREEN}
   before=$(thread_counts)
-  sleep "$SECONDS_PER_SCREEN"
+  sleep "$seconds"
   after=$(thread_counts)
   rss=$(awk '/^VmRSS/ {print $2}' "/proc/$PID/status")
-  awk -v round="$1" -v screen="$2" -v s="$SECONDS_PER_SCREEN" -v rss="$rss" '
+  awk -v round="$1" -v screen="$2" -v s="$seconds" -v rss="$rss" '
     NR == FNR { ns[$1] = $2; runs[$1] = $3; next }
     $3 != "" { t += $2 - ns[$1]; w += $3 - runs[$1] }
     END { printf "%s %s %.3f %.1f %s\n", round, screen, t / 1e7 / s, w / s, rss }' \
@@ -128,7 +130,9 @@ program_round() {
   WINDOW=$(timeout 20 xdotool search --sync --name '^VERDANIS$' | head -1)
   [[ -n $WINDOW ]] || { echo "window_cpu: the window did not open" >&2; cat "$WORK/err.log" >&2; exit 1; }
   xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
-  sleep 2
+  # The opening's pictures and tune, 6 s of its 10 (it ends by itself after that).
+  sleep 1
+  measure "$r" opening 6
   key space # the opening ends: the title, its banner running and its tune playing
   settle_and_measure "$r" title-with-tune 2
   key F1 # the tune is not started again once it ends (at most 5.6 s)
@@ -235,7 +239,8 @@ awk '
     print "| --- | --- | --- | --- | --- | --- |"
     for (i = 1; i <= n; i++) {
       s = order[i]
-      base = (s == "title-with-tune" || s == "clock-window") ? "bare-window-audio" : "bare-window"
+      base = (s == "opening" || s == "title-with-tune" || s == "clock-window") \
+                 ? "bare-window-audio" : "bare-window"
       first = 1
       for (r in rounds) {
         # Against the bare window with audio a ratio; against the one without, which costs
