@@ -63,8 +63,8 @@ WORK=$(mktemp -d)
 XVFB_PID=""
 PID=""
 cleanup() {
-  [[ -n $PID ]] && kill "$PID" 2>/dev/null || true
-  [[ -n $XVFB_PID ]] && kill "$XVFB_PID" 2>/dev/null || true
+  if [[ -n $PID ]]; then kill "$PID" 2>/dev/null || true; fi
+  if [[ -n $XVFB_PID ]]; then kill "$XVFB_PID" 2>/dev/null || true; fi
   rm -rf "$WORK"
 }
 trap cleanup EXIT

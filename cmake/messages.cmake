@@ -13,7 +13,7 @@ set(TEXT_DOMAIN verdanis)
 # The files whose messages are translated: every file that calls tr() or trn(), and the
 # picture catalogue, whose roles are marked teacher_words().
 file(GLOB MESSAGE_SOURCES CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
-     src/i18n/*.cpp src/entry/*.cpp src/main.cpp src/platform/host/*.cpp
+     src/i18n/*.cpp src/entry/*.cpp src/main.cpp src/platform/host/*.cpp src/platform/system/*.cpp
      src/platform/headless/*.cpp src/platform/sdl/*.cpp src/screen_base/picture_catalogue.cpp
      tools/des/*.cpp)
 set(XGETTEXT_OPTIONS --language=C++ --from-code=UTF-8 --keyword=tr --keyword=trn:1,2
@@ -58,3 +58,4 @@ target_compile_definitions(verdanis_i18n PRIVATE
   VERDANIS_LOCALEDIR="${CMAKE_INSTALL_FULL_LOCALEDIR}"
   VERDANIS_BIN_TO_LOCALEDIR="${BIN_TO_LOCALEDIR}")
 add_dependencies(verdanis_i18n verdanis_catalogues)
+target_link_libraries(verdanis_i18n PUBLIC verdanis_system ${INTL_LIBRARIES})

@@ -19,4 +19,6 @@ target_link_options(verdanis PRIVATE
   -sALLOW_MEMORY_GROWTH
   -sFILESYSTEM=0
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
-  -sEXPORTED_RUNTIME_METHODS=callMain,stringToUTF8,lengthBytesUTF8)
+  # The page reads and writes the program's memory through these views (newer emscripten no
+  # longer puts them on the module unasked).
+  -sEXPORTED_RUNTIME_METHODS=callMain,stringToUTF8,lengthBytesUTF8,HEAPU8,HEAP32)

@@ -6,13 +6,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-build=build-fuzz
+build="build-fuzz"  # quoted: a folder name, not a subtraction
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
 
 CXX=${CXX:-clang++} cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVERDANIS_FUZZ=ON -DVERDANIS_TESTS=OFF -DVERDANIS_BENCH=OFF -DVERDANIS_SDL=OFF \
   -DCMAKE_CXX_FLAGS="$flags" >/dev/null
-cmake --build "$build" --target picture_fuzz -j "$(nproc 2>/dev/null || echo 2)"
+cmake --build "$build" --target picture_fuzz -j "${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 corpus="$build/picture_corpus"
 mkdir -p "$corpus" "$build/findings"

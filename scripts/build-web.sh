@@ -28,7 +28,8 @@ scripts/install-web-deps.sh build
 # (awk reads the whole list: a reader that stops early kills dpkg with SIGPIPE, which pipefail
 # turns into a silent failure of this script.)
 acorn=$(dpkg -L node-acorn | awk '/\/acorn\/package\.json$/ && !found { print; found = 1 }')
-export NODE_PATH="$(dirname "$(dirname "$acorn")")${NODE_PATH:+:$NODE_PATH}"
+NODE_PATH="$(dirname "$(dirname "$acorn")")${NODE_PATH:+:$NODE_PATH}"
+export NODE_PATH
 
 objects=build/web-build
 tools=${TOOLS_BUILD:-build/web-tools}
@@ -50,6 +51,8 @@ cp "$page/page.js" "$page/page.css" "$page/sw.js" "$page/manifest.webmanifest" \
    "$objects/verdanis.js" "$objects/verdanis.wasm" "$out/"
 cp "$tools"/web-icons/verdanis-*.png "$out/icons/"
 find "$pictures" -maxdepth 1 -type f ! -name index.txt -exec cp {} "$out/data/" \;
+# The list leaves itself out, so writing it while the folder is read is safe.
+# shellcheck disable=SC2094
 (cd "$out/data" && find . -maxdepth 1 -type f ! -name index.txt -printf '%f\n' | LC_ALL=C sort > index.txt)
 # The browser fetches the pictures together with the program, before page.js has read the list;
 # page.js fetches them again by the list and gets these answers.

@@ -3,9 +3,10 @@
 #
 #   scripts/install-deps.sh --run      what building and running the program needs
 #   scripts/install-deps.sh --package  that and what making its Debian package needs
-#   scripts/install-deps.sh            all that, the test and benchmark libraries, and the
+#   scripts/install-deps.sh            all that, the test and benchmark libraries, the
 #                                      checkers of the desktop entry, the software-centre entry
-#                                      and the package
+#                                      and the package, clang with its sanitizer runtimes,
+#                                      clang-tidy, clang-format and shellcheck
 #
 set -euo pipefail
 
@@ -15,7 +16,8 @@ case ${1:-} in
   --run) ;;
   --package) packages+=("${package[@]}") ;;
   "") packages+=("${package[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev
-                 desktop-file-utils appstream lintian man-db xvfb) ;;
+                 desktop-file-utils appstream lintian man-db xvfb
+                 clang libclang-rt-14-dev clang-tidy clang-format shellcheck) ;;
   *) echo "install-deps: unknown argument $1 (scripts/install-deps.sh [--run|--package])" >&2
      exit 2 ;;
 esac

@@ -29,7 +29,7 @@ if [ -z "$built" ]; then
   built=$root/build/install
   cmake -S "$root" -B "$built" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DVERDANIS_TESTS=OFF -DVERDANIS_BENCH=OFF >/dev/null
-  cmake --build "$built" -j "$(nproc 2>/dev/null || echo 2)"
+  cmake --build "$built" -j "${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 fi
 
 # What the install adds, learnt from a trial install into a scratch folder: its files, and the

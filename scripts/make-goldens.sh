@@ -21,7 +21,7 @@ while (($#)); do
 done
 if [[ -z $program ]]; then
   cmake -S "$root" -B "$root/build/check" -DCMAKE_BUILD_TYPE=Release -DVERDANIS_BENCH=OFF >/dev/null
-  cmake --build "$root/build/check" -j "${JOBS:-4}" --target verdanis
+  cmake --build "$root/build/check" -j "${JOBS:-$(nproc 2>/dev/null || echo 2)}" --target verdanis
   program=$root/build/check/verdanis
 fi
 

@@ -19,7 +19,7 @@ command -v rsvg-convert >/dev/null || "$root/scripts/install-packages.sh" librsv
 des=$build/des
 if [ ! -x "$des" ]; then
   cmake -S "$root" -B "$build" -DVERDANIS_TESTS=OFF -DVERDANIS_BENCH=OFF -DVERDANIS_SDL=OFF >/dev/null
-  cmake --build "$build" --target des -j"$(nproc)"
+  cmake --build "$build" --target des -j "${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 fi
 
 # The picture's size from the viewBox of its SVG: "WIDTH HEIGHT".

@@ -5,5 +5,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --run
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DVERDANIS_TESTS=OFF -DVERDANIS_BENCH=OFF >/dev/null
-cmake --build build/release -j "$(nproc 2>/dev/null || echo 2)"
+cmake --build build/release -j "${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 exec build/release/verdanis --data data "$@"

@@ -23,18 +23,48 @@ fi
 sudo=""
 [ -w "$record" ] || sudo=sudo
 
+# The record lists paths under the prefix, and the folders above it that the install made on
+# the way to it ("/..", "/../.."). Any other path that leads out of the prefix (by "..", or
+# through a link to a folder elsewhere), as a record changed by hand could, is left alone and
+# said.
+root=$(realpath -m -- "$dest")
+refused=()
+# Prints where PATH of the record lies, its folders' links followed but not a link of its own,
+# when that is inside the prefix.
+under_prefix() {
+  local name folder
+  name=$(basename -- "$1")
+  folder=$(realpath -m -- "$(dirname -- "$dest$1")")
+  case $name in .|..|"") return 1 ;; esac
+  case $folder/ in "$root"/*) printf '%s/%s\n' "$folder" "$name" ;; *) return 1 ;; esac
+}
+
 mapfile -t files < "$record/installed-files.txt"
 mapfile -t folders < "$record/installed-folders.txt"
 for file in "${files[@]}"; do
-  [ -n "$file" ] && $sudo rm -f -- "$dest$file"
+  [ -n "$file" ] || continue
+  if path=$(under_prefix "$file"); then
+    $sudo rm -f -- "$path"
+  else
+    refused+=("$file")
+  fi
 done
 $sudo rm -f -- "$record/installed-files.txt" "$record/installed-folders.txt"
 for folder in "${folders[@]}"; do
   [ -n "$folder" ] || continue
-  path=$(realpath -m -s -- "$dest$folder")  # "/.." names a folder above the prefix
-  [ -d "$path" ] && $sudo rmdir -- "$path" 2>/dev/null || true
+  if [[ $folder =~ ^(/\.\.)+$ ]]; then
+    path=$(realpath -m -s -- "$dest$folder")  # a folder above the prefix made on the way to it
+  else
+    path=$(realpath -m -- "$dest$folder")
+    case $path/ in "$root"/*) ;; *) refused+=("$folder"); continue ;; esac
+  fi
+  if [ -d "$path" ]; then $sudo rmdir -- "$path" 2>/dev/null || true; fi
 done
 if [ -d "$record" ]; then
   echo "uninstall: $record is not empty: files put there since the install were kept" >&2
+fi
+if [ ${#refused[@]} -gt 0 ]; then
+  echo "uninstall: the record named paths outside $dest, left alone:" "${refused[@]}" >&2
+  exit 1
 fi
 echo "VERDANIS is removed from $dest."

@@ -14,7 +14,10 @@
 #pragma GCC poison time clock system_clock steady_clock high_resolution_clock localtime gmtime
 #pragma GCC poison mktime strftime clock_gettime gettimeofday sleep usleep nanosleep sleep_for
 #pragma GCC poison sleep_until this_thread
-// The environment and the process.
+// The environment and the process. MinGW's C library makes environ and popen macros:
+// poisoned under their names, as the others.
+#undef environ
+#undef popen
 #pragma GCC poison getenv secure_getenv setenv unsetenv putenv environ system popen exit
 #pragma GCC poison quick_exit atexit fork
 // Random numbers.

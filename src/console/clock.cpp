@@ -33,7 +33,9 @@ int64_t rounded_seconds(int64_t tick) {
 // What clock_seconds reads during a tick of the day.
 float clock_reading(int64_t tick) {
   const int64_t h = hundredths_of_day(tick);
-  return static_cast<float>(h / 100) + static_cast<float>(h % 100) / 100.0f;
+  // Whole seconds, then the hundredths: the reading steps in hundredths as the PC's did.
+  return static_cast<float>(h / 100) +  // NOLINT(bugprone-integer-division)
+         static_cast<float>(h % 100) / 100.0f;
 }
 
 // From `ms` of the day to the first millisecond of `tick`, counted from that day's midnight

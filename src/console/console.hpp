@@ -2,8 +2,10 @@
 // keys. One instance for the whole run; the screens get it by reference.
 //
 // Failures are never returned: a failing operation raises its number into the error
-// handler and then does nothing. Every operation ends at a dispatch point, where a pending
-// function-key trap runs its handler.
+// handler and then does nothing. The operations that draw, write, sound, read the clock or
+// read keys run through operation(): the outermost of them ends at a dispatch point, where a
+// pending function-key trap runs its handler. Binding, arming and disarming traps, raise() and
+// the state accessors do not.
 #pragma once
 
 #include <array>

@@ -15,7 +15,7 @@ inline constexpr DisplayMode GraphicsMode = DisplayMode::Graphics;
 
 inline constexpr int kColumns = platform::kTextColumns;
 inline constexpr int kRows = platform::kTextRows;
-inline constexpr int kWindowTop = 1;      // the TextWindow: rows that scroll
+inline constexpr int kWindowTop = 1;             // the TextWindow: rows that scroll
 inline constexpr int kWindowBottom = kRows - 1;  // the last row lies outside it
 inline constexpr int kScreenWidth = platform::kPixelWidth;
 inline constexpr int kScreenHeight = platform::kPixelHeight;

@@ -1,9 +1,11 @@
 #include "entry/data_dir_choice.hpp"
 
-#include <sys/stat.h>
+#include <filesystem>
+#include <system_error>
 
 #include "i18n/messages.hpp"
 #include "platform/host/data_dir.hpp"
+#include "platform/system/utf8_path.hpp"
 #include "screen_base/picture_catalogue.hpp"
 
 namespace verdanis {
@@ -25,12 +27,14 @@ std::optional<std::vector<std::string>> choose_picture_folders(
     const std::string& given, const std::string& user, const std::vector<std::string>& installed,
     std::string& error) {
   if (!given.empty()) {
-    struct stat info {};
-    if (::stat(given.c_str(), &info) != 0) {
+    std::error_code failure;
+    const std::filesystem::file_status status =
+        std::filesystem::status(platform::path_from_utf8(given), failure);
+    if (!std::filesystem::exists(status)) {
       error = formatted(tr("the picture folder %s does not exist"), given.c_str());
       return std::nullopt;
     }
-    if (!S_ISDIR(info.st_mode)) {
+    if (!std::filesystem::is_directory(status)) {
       error = formatted(tr("the picture folder %s is not a folder"), given.c_str());
       return std::nullopt;
     }

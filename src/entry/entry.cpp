@@ -109,7 +109,7 @@ bool open_trace(platform::HeadlessPlatform& p, const std::string& file, std::ofs
     p.set_trace([](const std::string&) {});
     return true;
   }
-  out.open(file);
+  out.open(file, std::ios::binary);  // the same bytes on every system
   if (!out) return false;
   p.set_trace([&out](const std::string& line) { out << line << '\n'; });
   return true;
@@ -124,6 +124,8 @@ int64_t schedule_script(platform::HeadlessPlatform& p,
   for (const platform::ScriptCommand& command : commands) {
     switch (command.kind) {
       case platform::ScriptCommand::Kind::Wait:
+        // The script reader takes no negative wait, so this rounds to the nearest millisecond.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         at += static_cast<int64_t>(command.seconds * 1000.0 + 0.5);
         break;
       case platform::ScriptCommand::Kind::Key:

@@ -1,8 +1,9 @@
 #include "entry/options.hpp"
 
+#include <getopt.h>
+
 #include <cstdio>
 #include <cstdlib>
-#include <string_view>
 
 #include "i18n/messages.hpp"
 #include "platform/calendar.hpp"
@@ -71,59 +72,98 @@ std::string usage_text() {
 }
 
 std::optional<Options> parse_options(int argc, char** argv, std::string& error) {
+  enum : int {
+    kHeadless = 256,
+    kFullscreen,
+    kMute,
+    kScript,
+    kShots,
+    kTrace,
+    kData,
+    kStart,
+    kScale,
+    kVersion
+  };
+  static const option kLong[] = {
+      {"help", no_argument, nullptr, 'h'},
+      {"version", no_argument, nullptr, kVersion},
+      {"headless", no_argument, nullptr, kHeadless},
+      {"fullscreen", no_argument, nullptr, kFullscreen},
+      {"mute", no_argument, nullptr, kMute},
+      {"script", required_argument, nullptr, kScript},
+      {"shots", required_argument, nullptr, kShots},
+      {"trace", required_argument, nullptr, kTrace},
+      {"data", required_argument, nullptr, kData},
+      {"start", required_argument, nullptr, kStart},
+      {"scale", required_argument, nullptr, kScale},
+      {nullptr, 0, nullptr, 0},
+  };
   Options o;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    const auto value = [&](std::string& out) {
-      if (i + 1 >= argc) {
-        error = formatted(tr("option %s needs a value"), argv[i]);
-        return false;
+  // getopt_long keeps its place in globals: start afresh, say nothing itself ("+:": stop at the
+  // first word that is no option, and tell a missing value apart).
+  optind = 0;
+  opterr = 0;
+  for (int c; (c = getopt_long(argc, argv, "+:h", kLong, nullptr)) != -1;) {
+    const std::string v = optarg != nullptr ? optarg : "";
+    switch (c) {
+      case 'h':
+        o.help = true;
+        break;
+      case kVersion:
+        o.version = true;
+        break;
+      case kHeadless:
+        o.headless = true;
+        break;
+      case kFullscreen:
+        o.fullscreen = true;
+        break;
+      case kMute:
+        o.mute = true;
+        break;
+      case kScript:
+        o.script = v;
+        break;
+      case kShots:
+        o.shots_dir = v;
+        break;
+      case kTrace:
+        o.trace_file = v;
+        break;
+      case kData:
+        if (v.empty()) {
+          error = tr("--data needs a folder");
+          return std::nullopt;
+        }
+        o.data_dir = v;
+        break;
+      case kStart:
+        if (!parse_start(v, o.start)) {
+          error = formatted(tr("--start wants \"YYYY-MM-DD HH:MM:SS\", not \"%s\""), v.c_str());
+          return std::nullopt;
+        }
+        break;
+      case kScale: {
+        char* end = nullptr;
+        const long n = std::strtol(v.c_str(), &end, 10);
+        if (v.empty() || *end != '\0' || n < 1 || n > 16) {
+          error = tr("--scale wants a whole number from 1 to 16");
+          return std::nullopt;
+        }
+        o.scale = static_cast<int>(n);
+        break;
       }
-      out = argv[++i];
-      return true;
-    };
-    std::string v;
-    if (arg == "--help" || arg == "-h") {
-      o.help = true;
-    } else if (arg == "--version") {
-      o.version = true;
-    } else if (arg == "--headless") {
-      o.headless = true;
-    } else if (arg == "--fullscreen") {
-      o.fullscreen = true;
-    } else if (arg == "--mute") {
-      o.mute = true;
-    } else if (arg == "--script") {
-      if (!value(o.script)) return std::nullopt;
-    } else if (arg == "--shots") {
-      if (!value(o.shots_dir)) return std::nullopt;
-    } else if (arg == "--trace") {
-      if (!value(o.trace_file)) return std::nullopt;
-    } else if (arg == "--data") {
-      if (!value(o.data_dir)) return std::nullopt;
-      if (o.data_dir.empty()) {
-        error = tr("--data needs a folder");
+      case ':':  // the option, the last word, lacks its value
+        error = formatted(tr("option %s needs a value"), argv[optind - 1]);
         return std::nullopt;
-      }
-    } else if (arg == "--start") {
-      if (!value(v)) return std::nullopt;
-      if (!parse_start(v, o.start)) {
-        error = formatted(tr("--start wants \"YYYY-MM-DD HH:MM:SS\", not \"%s\""), v.c_str());
+      default:
+        error = formatted(tr("unknown option %s"), argv[optind - 1]);
         return std::nullopt;
-      }
-    } else if (arg == "--scale") {
-      if (!value(v)) return std::nullopt;
-      char* end = nullptr;
-      const long n = std::strtol(v.c_str(), &end, 10);
-      if (v.empty() || *end != '\0' || n < 1 || n > 16) {
-        error = tr("--scale wants a whole number from 1 to 16");
-        return std::nullopt;
-      }
-      o.scale = static_cast<int>(n);
-    } else {
-      error = formatted(tr("unknown option %s"), argv[i]);
-      return std::nullopt;
     }
+  }
+  if (optind < argc) {
+    error = formatted(tr("unknown option %s"), argv[optind]);
+    return std::nullopt;
   }
   if (!o.help && !o.version) {
     if (o.headless && o.script.empty()) {

@@ -1,13 +1,17 @@
 #include "i18n/messages.hpp"
 
-#include <unistd.h>
+#include <libintl.h>
 
-#include <array>
 #include <clocale>
-#include <cstdarg>
-#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
+
+#include "platform/system/environment.hpp"
+#include "platform/system/executable_path.hpp"
+#include "platform/system/user_language.hpp"
+#include "platform/system/utf8_path.hpp"
 
 namespace verdanis::i18n {
 
@@ -29,24 +33,21 @@ bool is_plain_c(std::string_view name) {
   return name == "C" || name == "POSIX";
 }
 
-std::string executable_directory() {
-  std::array<char, 4096> path{};
-  const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size() - 1);
-  if (length <= 0) return ".";
-  const std::string_view exe(path.data(), static_cast<size_t>(length));
-  const size_t slash = exe.find_last_of('/');
-  return slash == std::string_view::npos ? "." : std::string(exe.substr(0, slash));
-}
-
 bool has_catalogue(const std::string& directory) {
   const std::string file = directory + "/fr/LC_MESSAGES/" + kTextDomain + ".mo";
-  return ::access(file.c_str(), R_OK) == 0;
+  std::error_code error;
+  return std::filesystem::is_regular_file(platform::path_from_utf8(file), error);
 }
 
 }  // namespace
 
 LocaleVariables locale_variables_from_environment() {
-  return {variable("LANGUAGE"), variable("LC_ALL"), variable("LC_MESSAGES"), variable("LANG")};
+  LocaleVariables v{variable("LANGUAGE"), variable("LC_ALL"), variable("LC_MESSAGES"),
+                    variable("LANG")};
+  // Where none is set, as usual on Windows, the language of the system's own screens decides.
+  if (v.language.empty() && v.lc_all.empty() && v.lc_messages.empty() && v.lang.empty())
+    v.lang = platform::user_interface_language();
+  return v;
 }
 
 Language choose_language(const LocaleVariables& v) {
@@ -66,7 +67,7 @@ Language choose_language(const LocaleVariables& v) {
 }
 
 std::string catalogue_directory() {
-  const std::string here = executable_directory();
+  const std::string here = platform::executable_directory();
   for (const std::string& directory : {here + "/locale", here + "/" VERDANIS_BIN_TO_LOCALEDIR}) {
     if (has_catalogue(directory)) return directory;
   }
@@ -78,9 +79,9 @@ Language use_messages() {
   // The catalogue is chosen through LANGUAGE, which gettext heeds under any locale but C. The
   // C.UTF-8 locale is built into the C library, so it stands in when the user's locale is not
   // generated on this machine. Only the messages' category is set: numbers keep their C form.
-  const char* locale = std::setlocale(LC_MESSAGES, "");
-  if (locale == nullptr || is_plain_c(locale)) std::setlocale(LC_MESSAGES, "C.UTF-8");
-  ::setenv("LANGUAGE", language == Language::French ? "fr" : "en", 1);
+  const char* locale = ::setlocale(LC_MESSAGES, "");
+  if (locale == nullptr || is_plain_c(locale)) ::setlocale(LC_MESSAGES, "C.UTF-8");
+  platform::set_environment_variable("LANGUAGE", language == Language::French ? "fr" : "en");
   ::bindtextdomain(kTextDomain, catalogue_directory().c_str());
   ::bind_textdomain_codeset(kTextDomain, "UTF-8");
   ::textdomain(kTextDomain);
@@ -91,17 +92,12 @@ Language use_messages() {
 
 namespace verdanis {
 
-std::string formatted(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  va_list again;
-  va_copy(again, args);
-  const int length = std::vsnprintf(nullptr, 0, format, args);
-  va_end(args);
-  std::string text(length > 0 ? static_cast<size_t>(length) : 0, '\0');
-  if (length > 0) std::vsnprintf(text.data(), text.size() + 1, format, again);
-  va_end(again);
-  return text;
+const char* tr(const char* english) {
+  return ::gettext(english);
+}
+
+const char* trn(const char* one, const char* many, unsigned long n) {
+  return ::ngettext(one, many, n);
 }
 
 }  // namespace verdanis

@@ -4,9 +4,16 @@
 // "verdanis" text domain. The screens never use these: they speak French whatever the locale.
 #pragma once
 
-#include <libintl.h>
-
+#include <cstdio>
 #include <string>
+
+// The printf dialect formats are checked against: MinGW's C99 one on Windows (the program
+// builds with __USE_MINGW_ANSI_STDIO), the C library's elsewhere.
+#ifdef __MINGW_PRINTF_FORMAT
+#define VERDANIS_PRINTF_FORMAT __MINGW_PRINTF_FORMAT
+#else
+#define VERDANIS_PRINTF_FORMAT printf
+#endif
 
 namespace verdanis::i18n {
 
@@ -15,6 +22,7 @@ inline constexpr const char* kTextDomain = "verdanis";
 enum class Language { English, French };
 
 // The variables that choose the language, as the environment holds them (empty when unset).
+// When none is set, LANG stands for the system's own language where it has one (Windows).
 struct LocaleVariables {
   std::string language;  // LANGUAGE: languages by preference, separated by ':'
   std::string lc_all;
@@ -41,17 +49,13 @@ Language use_messages();
 namespace verdanis {
 
 // `english` in the language chosen by use_messages(); itself before that, and in English.
-[[gnu::format_arg(1)]] inline const char* tr(const char* english) {
-  return ::gettext(english);
-}
+// (gettext stays out of this header: on Windows its libintl.h redefines printf and friends.)
+[[gnu::format_arg(1)]] const char* tr(const char* english);
 // The singular or plural form for `n`.
-[[gnu::format_arg(1)]] [[gnu::format_arg(2)]] inline const char* trn(const char* one,
-                                                                     const char* many,
-                                                                     unsigned long n) {
-  return ::ngettext(one, many, n);
-}
+[[gnu::format_arg(1)]] [[gnu::format_arg(2)]] const char* trn(const char* one, const char* many,
+                                                              unsigned long n);
 
 // printf into a string, for a translated format: formatted(tr("%s is %d wide"), name, width).
-[[gnu::format(printf, 1, 2)]] std::string formatted(const char* format, ...);
+[[gnu::format(VERDANIS_PRINTF_FORMAT, 1, 2)]] std::string formatted(const char* format, ...);
 
 }  // namespace verdanis

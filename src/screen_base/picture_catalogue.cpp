@@ -138,7 +138,8 @@ const CataloguedPicture& catalogued(Picture picture) {
 }
 
 const CataloguedPicture* find_catalogued_picture(std::string_view path) {
-  const size_t slash = path.find_last_of('/');
+  // Either separator ends a folder (Windows takes both); no picture's name holds one.
+  const size_t slash = path.find_last_of("/\\");
   const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
   for (const CataloguedPicture& p : kCatalogue) {
     if (platform::same_name_ignoring_case(p.name, name)) return &p;

@@ -3,8 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -87,8 +85,8 @@ TEST(ManPages, NameEveryOptionOfTheHelp) {
 // otherwise.
 TEST(ManPages, InstalledWhereManFindsThemInBothLanguages) {
   if (run_shell("command -v man").status != 0) GTEST_SKIP() << "man is not installed";
-  const fs::path prefix =
-      fs::temp_directory_path() / ("verdanis-man-" + std::to_string(::getpid()));
+  const verdanis::testing::ScratchDir scratch;
+  const fs::path prefix = scratch.path() / "prefix";
   const CommandRun install =
       run_shell("cmake --install '" VERDANIS_BINARY_DIR "' --prefix '" + prefix.string() + "'");
   ASSERT_EQ(install.status, 0) << install.output;
@@ -103,7 +101,6 @@ TEST(ManPages, InstalledWhereManFindsThemInBothLanguages) {
       EXPECT_THAT(found.output, HasSubstr(installed.string())) << program << " " << locale;
     }
   }
-  fs::remove_all(prefix);
 }
 
 }  // namespace

@@ -35,6 +35,9 @@ TEST(Options, RefusesCombinationsThatCannotRunWithAMessageNamingTheFault) {
       {{"--scale", "0"}, "--scale"},
       {{"--start", "2000-02-30 09:00:00"}, "--start"},
       {{"--frobnicate"}, "unknown option --frobnicate"},
+      {{"--mute", "walk.txt"}, "unknown option walk.txt"},
+      {{"--scale=0"}, "--scale"},
+      {{"--data="}, "--data needs a folder"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -52,6 +55,17 @@ TEST(Options, AcceptsTheScriptWithTheHeadlessRunnerInEitherOrder) {
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->script, "-");
   }
+}
+
+// A value after "=" as well as in the next word, as GNU programs take them.
+TEST(Options, AValueMayFollowItsOptionAfterAnEqualsSign) {
+  std::string error;
+  const std::optional<Options> o =
+      parse({"--scale=2", "--data=/srv/pictures", "--start=2001-02-03 04:05:06"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->scale, 2);
+  EXPECT_EQ(o->data_dir, "/srv/pictures");
+  EXPECT_EQ(o->start.year, 2001);
 }
 
 TEST(Options, TheDataFolderIsLeftToTheProgramUnlessGiven) {

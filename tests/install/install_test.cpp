@@ -228,6 +228,35 @@ TEST_F(InstallTest, UninstallTakesAwayWhatTheInstallAddedAndNothingThatWasThere)
   }
 }
 
+// A record changed after the install must not lead the uninstall out of the prefix: by "..", by
+// a path from the root, or through a link inside the prefix to a folder elsewhere.
+TEST_F(InstallTest, UninstallRemovesNothingOutsideThePrefixWhateverTheRecordSays) {
+  const fs::path prefix = scratch_.path() / "prefix";
+  const fs::path elsewhere = scratch_.path() / "elsewhere";
+  fs::create_directories(elsewhere / "empty");
+  std::ofstream(scratch_.path() / "neighbour.txt") << "a neighbour's";
+  std::ofstream(elsewhere / "victim.txt") << "someone else's";
+  ASSERT_EQ(install(prefix).status, 0);
+  fs::create_directory_symlink(elsewhere, prefix / "share/link");
+  std::ofstream(prefix / "share/verdanis/installed-files.txt", std::ios::app)
+      << "/../neighbour.txt\n"
+      << "/share/link/victim.txt\n"
+      << "/share/verdanis/../../../elsewhere/victim.txt\n";
+  std::ofstream(prefix / "share/verdanis/installed-folders.txt", std::ios::app)
+      << "/share/link/empty\n"
+      << "/../elsewhere/empty\n";
+
+  const CommandRun run = uninstall(prefix);
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("outside"));
+  EXPECT_TRUE(fs::exists(scratch_.path() / "neighbour.txt"));
+  EXPECT_TRUE(fs::exists(elsewhere / "victim.txt"));
+  EXPECT_TRUE(fs::is_directory(elsewhere / "empty"));
+  // What the install put there is gone all the same.
+  EXPECT_FALSE(fs::exists(prefix / "bin/verdanis"));
+  EXPECT_FALSE(fs::exists(prefix / "share/verdanis"));
+}
+
 TEST_F(InstallTest, UninstallWithoutAnInstallSaysSoAndRemovesNothing) {
   const fs::path prefix = scratch_.path() / "prefix";
   fs::create_directories(prefix / "share/verdanis");

@@ -103,6 +103,9 @@ TEST(Script, RefusesWhatItCannotReadNamingTheLine) {
       {"a surrogate", "type \xED\xA0\x80", "text is not UTF-8"},
       {"a character outside the code page", "type \xE2\x82\xAC", "cannot be typed"},
       {"a negative wait", "wait -1", "wait takes one number"},
+      {"a wait that is not a number", "wait nan", "wait takes one number"},
+      {"an endless wait", "wait inf", "wait takes one number"},
+      {"a wait past what the clock can count", "wait 1e300", "wait takes one number"},
       {"an unknown command", "jump 3", "unknown command: jump"},
   };
   for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -26,11 +27,15 @@
 #include "platform/sdl/pictures_folder.hpp"
 #include "platform/sdl/sdl_platform.hpp"
 #include "platform/sdl/tone_synth.hpp"
+#include "platform/sdl/user_pictures_folder.hpp"
 #include "platform/sdl/window_platform.hpp"
+#include "platform/system/environment.hpp"
+#include "platform/system/utf8_path.hpp"
 #include "screen_base/screen_helpers.hpp"
 #include "support/audio_analysis.hpp"
 #include "support/scratch_dir.hpp"
 #include "support/sdl_window.hpp"
+#include "support/signal_self.hpp"
 
 namespace verdanis::platform {
 namespace {
@@ -125,20 +130,12 @@ SoundEntry note(int frequency, uint32_t units) {
 class WindowPlatformTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("verdanis-sdl-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-    audio_file_ = (dir_ / "audio.raw").string();
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", audio_file_.c_str(), 1);
+    audio_file_ = scratch_ / "audio.raw";
+    set_environment_variable("SDL_VIDEODRIVER", "dummy");
+    set_environment_variable("SDL_AUDIODRIVER", "disk");
+    set_environment_variable("SDL_DISKAUDIOFILE", audio_file_.c_str());
   }
-  void TearDown() override {
-    platform_.reset();
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
+  void TearDown() override { platform_.reset(); }
 
   // The sound device rests this long after what was queued has played, unless a test asks
   // for the program's own rest time.
@@ -191,7 +188,8 @@ class WindowPlatformTest : public ::testing::Test {
     wait_until([&] { return recorded_size() >= then + 2 * more_samples; });
   }
 
-  fs::path dir_;
+  verdanis::testing::ScratchDir scratch_;
+  fs::path dir_ = scratch_.path();
   std::string audio_file_;
   SoundQueue queue_;  // declared before the platform, whose sound card reads it, so it outlives it
   std::unique_ptr<Platform> platform_;
@@ -255,7 +253,9 @@ TEST_F(WindowPlatformTest, ClosingTheWindowOrASignalEndsTheProgram) {
       quit.type = SDL_QUIT;
       SDL_PushEvent(&quit);
     } else {
-      kill(getpid(), c.signal);  // to the process, as a terminal or `kill` sends it
+      // To the process, as a terminal or `kill` sends it; a console's Ctrl+C cannot be sent
+      // from inside on Windows.
+      if (!verdanis::testing::signal_this_process(c.signal)) continue;
     }
     int status = -1;
     try {
@@ -291,6 +291,7 @@ TEST_F(WindowPlatformTest, TonesAfterTheDeviceRestedPlayWholeAtTheirPitchAndLeng
   };
   // Each burst of what the device played since it last opened: its pitch and length.
   const auto expect_bursts = [&](const char* what, const std::vector<std::vector<Tone>>& want) {
+    rest();  // the recording is read once the device has let go of its file (Windows locks it)
     const std::vector<int16_t> s = recorded();
     const std::vector<testing::Burst> bursts = testing::bursts(s);
     ASSERT_EQ(bursts.size(), want.size()) << what;
@@ -375,7 +376,8 @@ TEST_F(WindowPlatformTest, ADeviceThatWillNotOpenAgainLetsTheQueueEmptyOnTime) {
   WindowPlatform& p = open();
   p.attach_tone_feed(queue_);
   wait_until([&] { return !p.sound_device_open(); });
-  setenv("SDL_DISKAUDIOFILE", (dir_ / "no such folder" / "audio.raw").c_str(), 1);
+  set_environment_variable("SDL_DISKAUDIOFILE",
+                           (dir_ / "no such folder" / "audio.raw").string().c_str());
   ::testing::internal::CaptureStderr();
   queue_.push(note(1000, 200));  // about half a second
   p.tones_queued();
@@ -390,11 +392,12 @@ TEST_F(WindowPlatformTest, ADeviceThatWillNotOpenAgainLetsTheQueueEmptyOnTime) {
   EXPECT_NE(said.find("cannot be opened again"), std::string::npos) << said;
   EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
 
-  setenv("SDL_DISKAUDIOFILE", audio_file_.c_str(), 1);
+  set_environment_variable("SDL_DISKAUDIOFILE", audio_file_.c_str());
   queue_.push(note(1000, 11));
   p.tones_queued();
   EXPECT_TRUE(p.sound_device_open());
   play_out(queue_, 1024);
+  wait_until([&] { return !p.sound_device_open(); });  // the file let go of, as Windows needs
   const std::vector<testing::Burst> bursts = testing::bursts(recorded());
   ASSERT_EQ(bursts.size(), 1u);
   EXPECT_LE(bursts[0].start, 1u);
@@ -449,7 +452,7 @@ TEST_F(WindowPlatformTest, CtrlMTurnsTheSoundOffAndOnAgain) {
 }
 
 TEST_F(WindowPlatformTest, WithoutASoundDeviceTheQueueStillEmptiesOnTime) {
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  set_environment_variable("SDL_AUDIODRIVER", "no-such-driver");
   ::testing::internal::CaptureStderr();
   WindowPlatform& p = open();
   const std::string said = ::testing::internal::GetCapturedStderr();
@@ -524,19 +527,9 @@ class VariableSet {
  public:
   VariableSet(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old;
-    if (value != nullptr) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
+    set_environment_variable(name, value);
   }
-  ~VariableSet() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
+  ~VariableSet() { set_environment_variable(name_, old_ ? old_->c_str() : nullptr); }
   VariableSet(const VariableSet&) = delete;
   VariableSet& operator=(const VariableSet&) = delete;
 
@@ -607,9 +600,21 @@ TEST_F(WindowPlatformTest, CtrlF5SavesIntoThePicturesFolderAndTheWindowSaysSoFor
   const fs::path home = dir_ / "home";
   fs::create_directories(dir_ / "config");
   std::ofstream(dir_ / "config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Mes images\"\n";
-  const VariableSet home_set("HOME", home.c_str());
-  const VariableSet config_set("XDG_CONFIG_HOME", (dir_ / "config").c_str());
+  const VariableSet home_set("HOME", home.string().c_str());
+  const VariableSet config_set("XDG_CONFIG_HOME", (dir_ / "config").string().c_str());
   const VariableSet pictures_unset("XDG_PICTURES_DIR", nullptr);
+  // The user's folder as this system names it: $HOME/Mes images here, from the settings above;
+  // the Pictures known folder on Windows, which may already hold pictures.
+  const fs::path pictures = path_from_utf8(user_pictures_folder());
+  const auto pictures_there = [&] {
+    std::vector<fs::path> found;
+    std::error_code none;
+    for (const auto& entry : fs::directory_iterator(pictures, none)) {
+      if (entry.path().extension() == ".png") found.push_back(entry.path());
+    }
+    return found;
+  };
+  const std::vector<fs::path> before = pictures_there();
   WindowOptions options;
   options.scale = 3;  // 960 x 720: the picture is 900 x 675 at (30, 22)
   WindowPlatform& p = open(options);
@@ -642,8 +647,8 @@ TEST_F(WindowPlatformTest, CtrlF5SavesIntoThePicturesFolderAndTheWindowSaysSoFor
   EXPECT_FALSE(key.has_value());  // the program never sees it
 
   std::vector<fs::path> shots;
-  for (const auto& entry : fs::directory_iterator(home / "Mes images")) {
-    if (entry.path().extension() == ".png") shots.push_back(entry.path());
+  for (const fs::path& shot : pictures_there()) {
+    if (std::find(before.begin(), before.end(), shot) == before.end()) shots.push_back(shot);
   }
   ASSERT_EQ(shots.size(), 2u);
   for (const fs::path& shot : shots) {
@@ -653,6 +658,8 @@ TEST_F(WindowPlatformTest, CtrlF5SavesIntoThePicturesFolderAndTheWindowSaysSoFor
     char signature[8] = {};
     in.read(signature, 8);
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+    in.close();
+    fs::remove(shot);
   }
   for (const auto& entry : fs::directory_iterator(dir_))
     EXPECT_NE(entry.path().extension(), ".png") << "nothing in the current folder";

@@ -12,6 +12,7 @@
 
 #include "platform/sdl/sdl_platform.hpp"
 #include "platform/sdl/window_platform.hpp"
+#include "platform/system/environment.hpp"
 #include "support/scratch_dir.hpp"
 #include "support/sdl_window.hpp"
 
@@ -64,8 +65,8 @@ TEST(WindowSettings, TheFileIsInTheUsersConfigurationFolder) {
 class WindowSettingsRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    set_environment_variable("SDL_VIDEODRIVER", "dummy");
+    set_environment_variable("SDL_AUDIODRIVER", "dummy");
   }
   std::string file() const { return scratch_ / "config/verdanis/verdanis.conf"; }
   std::string text() const {

@@ -2,10 +2,6 @@
 // variables; and (scratch_dir.hpp) a scratch folder for what such a run reads and writes.
 #pragma once
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -18,33 +14,20 @@ struct CommandRun {
   std::string output;  // stdout and stderr together
 };
 
-// Runs a shell command line, standard error with standard output.
-inline CommandRun run_shell(const std::string& command) {
-  CommandRun run;
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return run;
-  std::array<char, 4096> chunk;
-  size_t got;
-  while ((got = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0)
-    run.output.append(chunk.data(), got);
-  const int status = ::pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+// Runs a command line through the system's shell (sh, or cmd on Windows), standard error
+// with standard output.
+CommandRun run_shell(const std::string& command);
 
 // The locale variables set to `locale` ("LANG=fr_FR.UTF-8", ...) and no other: with none, the
-// programs speak English. Put before a command.
+// programs speak English. Put before a command of a POSIX shell.
 inline std::string only_locale(const std::string& locale = "") {
   return "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " + locale + " ";
 }
 
-// Runs `program` (a file of the build tree) with `args`, a shell command line, under the locale
-// variables `locale` and no other locale variable.
-inline CommandRun run_command(const std::string& program, const std::string& args,
-                              const std::string& locale = "") {
-  return run_shell(only_locale(locale) + std::string(VERDANIS_BINARY_DIR) + "/" + program + " " +
-                   args);
-}
+// Runs `program` (a program of the build tree, named without its suffix) with `args`, a command
+// line, under the locale variables `locale` ("NAME=VALUE", space-separated) and no other.
+CommandRun run_command(const std::string& program, const std::string& args,
+                       const std::string& locale = "");
 
 // The lines of `text` longer than `columns` characters (UTF-8), which a terminal would wrap.
 inline std::vector<std::string> lines_wider_than(const std::string& text, size_t columns) {

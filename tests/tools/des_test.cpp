@@ -38,11 +38,9 @@ class DesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(fs::exists(kDes)) << kDes << " is missing: build the des target";
-    std::string pattern = (fs::temp_directory_path() / "verdanis-des-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    ASSERT_FALSE(scratch_.path().empty());
+    dir_ = scratch_.path();
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
@@ -93,7 +91,8 @@ class DesTest : public ::testing::Test {
     return bits;
   }
 
-  static constexpr const char* kDes = VERDANIS_BINARY_DIR "/des";
+  static constexpr const char* kDes = VERDANIS_BINARY_DIR "/des" VERDANIS_EXE_SUFFIX;
+  verdanis::testing::ScratchDir scratch_;
   fs::path dir_;
 };
 
@@ -446,7 +445,9 @@ TEST_F(DesTest, EncodeWarnsOfANameThatDiffersOnlyInCase) {
       std::ofstream(folder / name) << "old";
     const CommandRun run = des("encode " + path("in.png") + " " + (folder / c.written).string());
     EXPECT_EQ(run.status, 0) << run.output;
-    if (c.says == nullptr) {
+    // A file system that ignores case (Windows) keeps one file for all of them: nothing to warn.
+    const auto files = std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+    if (c.says == nullptr || files < static_cast<long>(c.already.size()) + 1) {
       EXPECT_THAT(run.output, Not(HasSubstr("differ"))) << c.written;
     } else {
       EXPECT_THAT(run.output, HasSubstr(c.says)) << c.written;

@@ -12,7 +12,6 @@
 namespace des {
 
 using verdanis::formatted;
-using verdanis::tr;
 using verdanis::trn;
 
 std::optional<std::string> case_warning(const std::string& path, const CataloguedPicture* p) {
@@ -24,7 +23,11 @@ std::optional<std::string> case_warning(const std::string& path, const Catalogue
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
     const std::string name = entry.path().filename().string();
-    if (name != own && verdanis::platform::same_name_ignoring_case(name, own))
+    // Where names differ only in case the file system may keep one file (Windows): the file
+    // just written, under its old name, is no other file.
+    std::error_code not_same;
+    if (name != own && verdanis::platform::same_name_ignoring_case(name, own) &&
+        !fs::equivalent(entry.path(), file, not_same))
       others.push_back(name);
   }
   if (others.empty()) return std::nullopt;

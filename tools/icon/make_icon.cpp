@@ -56,9 +56,11 @@ RgbImage scaled(const RgbaImage& square, int size) {
         }
       }
       const double area = step * step;
-      icon.at(ix, iy) = {static_cast<uint8_t>(sum[0] / area + 0.5),
-                         static_cast<uint8_t>(sum[1] / area + 0.5),
-                         static_cast<uint8_t>(sum[2] / area + 0.5)};
+      // Sums of pixel values are never negative: adding a half rounds them to the nearest.
+      icon.at(ix, iy) = {
+          static_cast<uint8_t>(sum[0] / area + 0.5),   // NOLINT(bugprone-incorrect-roundings)
+          static_cast<uint8_t>(sum[1] / area + 0.5),   // NOLINT(bugprone-incorrect-roundings)
+          static_cast<uint8_t>(sum[2] / area + 0.5)};  // NOLINT(bugprone-incorrect-roundings)
     }
   }
   return icon;

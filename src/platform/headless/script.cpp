@@ -1,5 +1,6 @@
 #include "platform/headless/script.hpp"
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
@@ -12,6 +13,9 @@
 namespace verdanis::platform {
 
 namespace {
+
+// A hundred years: far beyond any walk, and well inside what a wait in milliseconds can hold.
+constexpr double kLongestWaitSeconds = 100.0 * 365 * 24 * 3600;
 
 struct NamedKey {
   const char* name;
@@ -97,7 +101,9 @@ std::vector<ScriptCommand> parse_script(const std::string& text) {
       char* end = nullptr;
       const double seconds = std::strtod(number.c_str(), &end);
       std::string extra;
-      if (number.empty() || *end != '\0' || seconds < 0 || (words >> extra)) {
+      // Not a number, infinite or beyond a lifetime would be no time the clock can reach.
+      if (number.empty() || *end != '\0' || !(seconds >= 0 && seconds <= kLongestWaitSeconds) ||
+          (words >> extra)) {
         fail(line, tr("wait takes one number of seconds"));
       }
       commands.push_back({ScriptCommand::Kind::Wait, line, seconds, {}, {}});

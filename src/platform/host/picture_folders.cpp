@@ -1,11 +1,9 @@
 #include "platform/host/picture_folders.hpp"
 
-#include <unistd.h>
-
-#include <climits>
 #include <cstdlib>
 
 #include "platform/host/data_dir.hpp"
+#include "platform/system/executable_path.hpp"
 
 namespace verdanis::platform {
 
@@ -20,14 +18,9 @@ std::string user_picture_dir() {
 
 std::vector<std::string> installed_data_dirs() {
   std::vector<std::string> dirs;
-  char exe[PATH_MAX];
-  const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (n > 0) {
-    std::string path(exe, static_cast<size_t>(n));
-    path.erase(path.find_last_of('/') + 1);
-    dirs.push_back(path + VERDANIS_DATA_DIR_FROM_BIN);
-  }
-  dirs.push_back(VERDANIS_INSTALLED_DATA_DIR);
+  dirs.push_back(executable_directory() + "/" + VERDANIS_DATA_DIR_FROM_BIN);
+  if (const std::string installed = VERDANIS_INSTALLED_DATA_DIR; !installed.empty())
+    dirs.push_back(installed);
   return dirs;
 }
 

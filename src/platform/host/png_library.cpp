@@ -1,10 +1,23 @@
 #include "platform/host/png_library.hpp"
 
+#ifndef _WIN32
 #include <dlfcn.h>
 
 #include <optional>
+#endif
 
 namespace verdanis::platform {
+
+#ifdef _WIN32
+
+// The Windows folder carries libpng beside the program, linked as usual.
+const PngLibrary* png_library(std::string& /*error*/) {
+  static const PngLibrary library{&png_image_begin_read_from_file, &png_image_finish_read,
+                                  &png_image_write_to_file, &png_image_free};
+  return &library;
+}
+
+#else
 
 namespace {
 
@@ -57,5 +70,7 @@ const PngLibrary* png_library(std::string& error) {
   }
   return &*loaded.library;
 }
+
+#endif
 
 }  // namespace verdanis::platform

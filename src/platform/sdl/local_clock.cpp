@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "platform/calendar.hpp"
+#include "platform/system/local_time.hpp"
 
 namespace verdanis::platform {
 
@@ -12,8 +13,7 @@ LocalTime local_time_now() {
   const auto now = system_clock::now();
   const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count();
   const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
-  std::tm tm{};
-  localtime_r(&seconds, &tm);
+  const std::tm tm = local_calendar_time(seconds);
   LocalTime t;
   t.year = tm.tm_year + 1900;
   t.month = tm.tm_mon + 1;

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <thread>
 
 namespace verdanis::platform {
 
@@ -24,45 +26,49 @@ extern "C" void report_signal(int number) {
 
 }  // namespace
 
+// The handler writes the signal's number into a pipe; a thread reads it and reports it.
+struct SignalWatch::Watch {
+  int pipe[2] = {-1, -1};
+  struct sigaction old_int {};
+  struct sigaction old_term {};
+  std::thread reader;
+};
+
 SignalWatch::SignalWatch(Uint32 wake_event) : wake_event_(wake_event) {
-  if (g_report_fd.load() >= 0 || pipe2(pipe_, O_CLOEXEC) != 0) return;  // one watch at a time
+  auto watch = std::make_unique<Watch>();
+  if (g_report_fd.load() >= 0 || pipe2(watch->pipe, O_CLOEXEC) != 0) return;  // one at a time
   // A handler must never block, even on a pipe full of unread signals.
-  fcntl(pipe_[1], F_SETFL, fcntl(pipe_[1], F_GETFL) | O_NONBLOCK);
-  g_report_fd.store(pipe_[1]);
+  fcntl(watch->pipe[1], F_SETFL, fcntl(watch->pipe[1], F_GETFL) | O_NONBLOCK);
+  g_report_fd.store(watch->pipe[1]);
   struct sigaction action {};
   action.sa_handler = report_signal;
   sigemptyset(&action.sa_mask);
   // Restart interrupted calls; a second signal while shutting down acts at once, as usual.
   action.sa_flags = SA_RESTART | SA_RESETHAND;
-  sigaction(SIGINT, &action, &old_int_);
-  sigaction(SIGTERM, &action, &old_term_);
-  installed_ = true;
-  watcher_ = std::thread([this] { watch(); });
+  sigaction(SIGINT, &action, &watch->old_int);
+  sigaction(SIGTERM, &action, &watch->old_term);
+  const int from = watch->pipe[0];
+  watch->reader = std::thread([this, from] {
+    for (;;) {
+      char byte = kStop;
+      const ssize_t got = read(from, &byte, 1);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0 || byte == kStop) return;
+      report(static_cast<unsigned char>(byte));
+    }
+  });
+  watch_ = std::move(watch);
 }
 
 SignalWatch::~SignalWatch() {
-  if (!installed_) return;
-  sigaction(SIGINT, &old_int_, nullptr);
-  sigaction(SIGTERM, &old_term_, nullptr);
-  (void)!write(pipe_[1], &kStop, 1);
-  watcher_.join();
+  if (!watch_) return;
+  sigaction(SIGINT, &watch_->old_int, nullptr);
+  sigaction(SIGTERM, &watch_->old_term, nullptr);
+  (void)!write(watch_->pipe[1], &kStop, 1);
+  watch_->reader.join();
   g_report_fd.store(-1);
-  close(pipe_[0]);
-  close(pipe_[1]);
-}
-
-void SignalWatch::watch() {
-  for (;;) {
-    char byte = kStop;
-    const ssize_t got = read(pipe_[0], &byte, 1);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0 || byte == kStop) return;
-    int expected = 0;
-    status_.compare_exchange_strong(expected, 128 + static_cast<unsigned char>(byte));
-    SDL_Event event{};
-    event.type = wake_event_;
-    SDL_PushEvent(&event);
-  }
+  close(watch_->pipe[0]);
+  close(watch_->pipe[1]);
 }
 
 }  // namespace verdanis::platform

@@ -1,12 +1,12 @@
 // SIGINT and SIGTERM end the program cleanly: the signal only sets a status that the program's
-// thread picks up at its next key read, and an SDL event wakes it if it is asleep waiting.
+// thread picks up at its next key read, and an SDL event wakes it if it is asleep waiting. On
+// Windows the console's Ctrl+C, Ctrl+Break and close do the same.
 #pragma once
 
 #include <SDL.h>
 
 #include <atomic>
-#include <csignal>
-#include <thread>
+#include <memory>
 
 namespace verdanis::platform {
 
@@ -21,16 +21,22 @@ class SignalWatch {
   // 0 while no signal came; otherwise the conventional exit status, 128 + the signal number.
   int exit_status() const { return status_.load(); }
 
+  // What the host's handler calls when a signal comes: the first one sets the status, and
+  // each wakes the program.
+  void report(int signal_number) {
+    int expected = 0;
+    status_.compare_exchange_strong(expected, 128 + signal_number);
+    SDL_Event event{};
+    event.type = wake_event_;
+    SDL_PushEvent(&event);
+  }
+
  private:
-  void watch();
+  struct Watch;  // the host's own means of hearing the signals
 
   Uint32 wake_event_;
-  int pipe_[2] = {-1, -1};
   std::atomic<int> status_{0};
-  struct sigaction old_int_ {};
-  struct sigaction old_term_ {};
-  bool installed_ = false;
-  std::thread watcher_;
+  std::unique_ptr<Watch> watch_;
 };
 
 }  // namespace verdanis::platform

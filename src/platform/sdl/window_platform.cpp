@@ -11,8 +11,8 @@
 #include "platform/sdl/alsa_messages.hpp"
 #include "platform/sdl/key_translation.hpp"
 #include "platform/sdl/local_clock.hpp"
-#include "platform/sdl/pictures_folder.hpp"
 #include "platform/sdl/screenshot_file.hpp"
+#include "platform/sdl/user_pictures_folder.hpp"
 #include "platform/sdl/window_settings.hpp"
 
 namespace verdanis::platform {
@@ -54,8 +54,9 @@ SdlSession::SdlSession() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   SDL_SetHint(SDL_HINT_APP_NAME, "VERDANIS");
   // Only drivers that show something to a person; SDL would otherwise settle for an offscreen
-  // one and run the program invisibly. SDL_VIDEODRIVER, when set, still decides.
-  std::string drivers = "x11";
+  // one and run the program invisibly. SDL_VIDEODRIVER, when set, still decides. A driver
+  // this build of SDL lacks is passed over.
+  std::string drivers = "windows,x11";
   if (std::getenv("WAYLAND_DISPLAY") != nullptr) drivers += ",wayland";
   drivers += ",KMSDRM";
   SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
@@ -205,7 +206,7 @@ void WindowPlatform::take_queued_events() {
 void WindowPlatform::take_screenshot() {
   const Frame* frame = display_->frame();
   if (frame == nullptr) return;
-  const std::string folder = pictures_folder([](const char* name) { return std::getenv(name); });
+  const std::string folder = user_pictures_folder();
   const std::string path = save_screenshot(*frame, local_time_now(), folder);
   std::string notice;
   if (path.empty()) {
