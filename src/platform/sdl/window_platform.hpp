@@ -63,6 +63,7 @@ class WindowPlatform final : public Platform {
   bool has_sound_device() const { return audio_->has_device(); }
   bool sound_on() const { return !audio_->muted(); }
   bool sound_device_open() const { return audio_->device_open(); }
+  int sound_buffer_samples() const { return audio_->buffer_samples(); }
   int sound_sample_rate() const { return audio_->sample_rate(); }
   SDL_Window* window() const { return display_->window(); }
 
