@@ -50,10 +50,12 @@ wineboot -i >/dev/null 2>&1 || true  # the first time, makes the Wine prefix
 
 echo "=== the unit tests under Wine"
 # Left out: parsing a second command line in one process, which MinGW's getopt_long does not
-# start afresh (the program parses one, at its start).
+# start afresh (the program parses one, at its start); and a test written as sh command lines.
+left_out=Options.RefusesCombinationsThatCannotRunWithAMessageNamingTheFault
+left_out+=:CommandLine.TheWindowWritesTheTraceAndWithoutADesktopSaysWhatWorks
 unit_tests() {
-  (cd build/windows/program && timeout 900 wine verdanis_tests.exe --gtest_brief=1 \
-     --gtest_filter=-Options.RefusesCombinationsThatCannotRunWithAMessageNamingTheFault)
+  (cd build/windows/program &&
+     timeout 900 wine verdanis_tests.exe --gtest_brief=1 --gtest_filter="-$left_out")
 }
 check "the unit tests" unit_tests
 
