@@ -8,7 +8,9 @@
 //     for verdanis.html opened as a file from a folder of its own, and for the served page of
 //     the baseline build when one is given;
 //   - the browser's CPU time in windows of 10 s at the title (its banner runs and its tune
-//     plays) and at three waiting screens (the main menu, whose help line scrolls, the quit
+//     plays), beside an anchor page that plays the same tune through oscillators scheduled a
+//     round of the tune at a time over a still canvas (bench/web_anchor/, measured before and
+//     after the program, in the same browser), and at three waiting screens (the main menu, whose help line scrolls, the quit
 //     question, which shows nothing moving, and the bean lesson's first picture), in % of one
 //     core, from the browser's own count per process (the page's renderer alone, and all of the
 //     browser's processes), for this build and then for the baseline build when one is given,
@@ -19,6 +21,7 @@
 //     (default: the current directory).
 //
 //   scripts/build-web.sh && node bench/web_page.mjs [--site build/web] [--baseline SITE] [--out DIR]
+//     [--cpu-only]      (--cpu-only: the CPU figures alone)
 //
 // A baseline is another build's build/web, e.g. of main: `git archive main | tar -x -C DIR`,
 // then `DIR/scripts/build-web.sh`.
@@ -36,6 +39,7 @@ const site = resolve(argument('site', 'build/web'));
 const baselineSite = argument('baseline', null) && resolve(argument('baseline'));
 const out = resolve(argument('out', '.'));
 const browserPath = argument('chromium', process.env.CHROMIUM || '/usr/bin/chromium');
+const cpuOnly = process.argv.includes('--cpu-only');
 
 const wasm = statSync(join(site, 'verdanis.wasm')).size;
 const js = statSync(join(site, 'verdanis.js')).size;
@@ -48,6 +52,8 @@ const server = await serve(site);
 const url = `http://127.0.0.1:${server.address().port}/index.html`;
 const baselineServer = baselineSite && await serve(baselineSite);
 const baselineUrl = baselineServer && `http://127.0.0.1:${baselineServer.address().port}/index.html`;
+const anchorServer = await serve(resolve(new URL('web_anchor', import.meta.url).pathname));
+const anchorUrl = `http://127.0.0.1:${anchorServer.address().port}/index.html`;
 // The one-file page in a folder of its own, as on a USB key.
 const usbKey = mkdtempSync(join(tmpdir(), 'verdanis-usb-'));
 copyFileSync(join(site, 'verdanis.html'), join(usbKey, 'verdanis.html'));
@@ -102,9 +108,11 @@ async function firstScreens(what, url) {
   await context.close();
 }
 
-await firstScreens('served page', url);
-await firstScreens('verdanis.html as a file', fileUrl);
-if (baselineUrl) await firstScreens('served page of the baseline', baselineUrl);
+if (!cpuOnly) {
+  await firstScreens('served page', url);
+  await firstScreens('verdanis.html as a file', fileUrl);
+  if (baselineUrl) await firstScreens('served page of the baseline', baselineUrl);
+}
 
 // The CPU figures in a browser of their own, so that its renderers are the page's: tabs that
 // were open before leave work behind them in theirs.
@@ -127,21 +135,39 @@ async function idleCost(page, what, {silent = true} = {}) {
     await page.waitForFunction(() => window.verdanis.audio() === 'resting', null,
                                {timeout: 60000});
   }
+  return cpuWindows(page, what, () => window.verdanis.frames);
+}
+
+// Three windows of 10 s in a row after 5 s of settling; prints and returns the medians. `drawn`
+// counts the screens the page has drawn, where it can tell.
+async function cpuWindows(page, what, drawn = () => 0) {
   await page.waitForTimeout(5000);
   const windows = [];
   for (let i = 0; i < 3; i++) {
     const before = await cpuSeconds();
-    const frames = await page.evaluate(() => window.verdanis.frames);
+    const frames = await page.evaluate(drawn);
     await page.waitForTimeout(10000);
     const after = await cpuSeconds();
     windows.push({all: (after.all - before.all) * 10, renderer: (after.renderer - before.renderer) * 10,
-                  drawn: (await page.evaluate(() => window.verdanis.frames)) - frames});
+                  drawn: (await page.evaluate(drawn)) - frames});
   }
-  const median = (key) => windows.map((w) => w[key]).sort((a, b) => a - b)[1].toFixed(2);
+  const median = (key) => windows.map((w) => w[key]).sort((a, b) => a - b)[1];
   const each = (key) => windows.map((w) => w[key].toFixed(2)).join(' / ');
-  console.log(`${what}: ${median('renderer')} % of a core for the page's renderer ` +
-              `(${each('renderer')}), ${median('all')} % for the whole browser (${each('all')}); ` +
-              `${windows.map((w) => w.drawn).join(' / ')} screens drawn`);
+  console.log(`${what}: ${median('renderer').toFixed(2)} % of a core for the page's renderer ` +
+              `(${each('renderer')}), ${median('all').toFixed(2)} % for the whole browser ` +
+              `(${each('all')}); ${windows.map((w) => w.drawn).join(' / ')} screens drawn`);
+  return {renderer: median('renderer'), all: median('all')};
+}
+
+// The anchor page playing the tune, in a tab of its own.
+async function anchorCost(what) {
+  const anchor = await browser.newPage({viewport: {width: 1024, height: 768}});
+  await anchor.goto(anchorUrl);
+  await anchor.keyboard.press('Enter');
+  await anchor.waitForFunction(() => window.anchor.playing);
+  const cost = await cpuWindows(anchor, what);
+  await anchor.close();
+  return cost;
 }
 
 // Waits until the screen is in text mode (true) or in graphics mode (false).
@@ -162,9 +188,10 @@ async function openMenu(page, at = url) {
 
 // The CPU figures first: a screenshot leaves headless Chromium drawing frames for a while.
 async function waitingScreens(what, at) {
+  const anchorBefore = await anchorCost(`${what}: anchor page playing the tune (before)`);
   const page = await browser.newPage({viewport: {width: 1024, height: 768}});
   await openMenu(page, at);
-  await idleCost(page, `${what}: title`, {silent: false});
+  const title = await idleCost(page, `${what}: title`, {silent: false});
   await page.keyboard.press(' ');
   await textMode(page, true);
   await idleCost(page, `${what}: main menu`);
@@ -176,6 +203,11 @@ async function waitingScreens(what, at) {
   await textMode(page, false);
   await idleCost(page, `${what}: the bean lesson's first picture`);
   await page.close();
+  const anchorAfter = await anchorCost(`${what}: anchor page playing the tune (after)`);
+  const ratio = (key) => [anchorBefore, anchorAfter].map((a) => (title[key] / a[key]).toFixed(2))
+      .join(' / ');
+  console.log(`${what}: title with its tune over the anchor page (before / after): ` +
+              `${ratio('renderer')} for the page's renderer, ${ratio('all')} for the whole browser`);
 }
 
 await waitingScreens('this build', url);
@@ -183,6 +215,14 @@ if (baselineUrl) {
   // A browser of its own again, so that this build's tab leaves nothing in the baseline's.
   await newBrowser();
   await waitingScreens('baseline', baselineUrl);
+}
+if (cpuOnly) {
+  await browser.close();
+  server.close();
+  anchorServer.close();
+  if (baselineServer) baselineServer.close();
+  rmSync(usbKey, {recursive: true, force: true});
+  process.exit(0);
 }
 
 const shots = await browser.newPage({viewport: {width: 1024, height: 768}});
@@ -225,5 +265,6 @@ console.log(`screenshots: ${out}/web-1024x768.png, web-640x400.png, web-fullscre
 
 await browser.close();
 server.close();
+anchorServer.close();
 if (baselineServer) baselineServer.close();
 rmSync(usbKey, {recursive: true, force: true});

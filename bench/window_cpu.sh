@@ -1,48 +1,44 @@
 #!/usr/bin/env bash
-# The desktop window's cost and responsiveness, measured under Xvfb.
+# The desktop window's cost on every screen that waits, beside a bare window, under Xvfb.
 #
-#   bench/window_cpu.sh [--opening] [--title] [--roots] [--lesson] [--clock] [PATH/TO/verdanis]
-#   (default program: build/release/verdanis)
+#   bench/window_cpu.sh [--seconds N] [--rounds N] [--shots DIR] [PATH/TO/verdanis]
+#   (defaults: 10 s a screen, 3 rounds, build/release/verdanis)
 #
-# Starts the program in a window on a private X server (1920 x 1080), brings it to the main
-# menu, and reports (with --opening, first the CPU use over the opening's first 9 s; with
-# --title, the CPU use over 10 s on the title page while its
-# banner runs and its tune plays; with --roots, on each waiting screen of the roots lesson: the
-# plant page, the glossary opened over it with F1, the root functions page, the root-forms menu
-# and its first definition page; with --lesson, on the first picture of the bean lesson,
-# waiting in its menu; with --clock, with the F10 clock window open over that picture; then
-# what follows):
-#   - the process's CPU use at the main menu over 10 s, in % of one core: its threads' run
-#     time from /proc/PID/task/*/schedstat, with its wake-ups a second (its threads' context
-#     switches, which a thread makes each time it sleeps and wakes), and beside it utime + stime
-#     from /proc/PID/stat
-#     (clock-tick samples, coarse and biased for a process that wakes in step with the timer);
-#     and its resident memory (VmRSS);
-#   - for 20 arrow keys sent with xdotool, the time from the key going down to the first
-#     presented frame that shows the moved highlight (from the window's own log,
-#     VERDANIS_LATENCY_LOG), split into the menu's own reaction time (it reads one key per
-#     0.1 s step) and the window's share, from the changed frame to its present;
-#   - the exit status after Esc then O (0 expected);
-#   - on the same display, the same figures for a bare SDL2 window of the same size that only
-#     waits for events (bench/bare_window/, built next to the program on demand), alone and
-#     with an audio device playing silence: the floor the program's own cost stands on.
-# Sound goes wherever SDL finds a device; e.g. SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
-# measures with an audio device (the program closes it while nothing sounds). Needs Xvfb, xdotool, xwd and ImageMagick's convert.
+# A round starts the program in a window on a private X server (1920 x 1080), measures 6 s of
+# its opening, walks it through its waiting screens with xdotool and measures each one for N
+# seconds once it has settled;
+# then, on the same display, a bare SDL2 window of the same size that only waits for events
+# (bench/bare_window/, built next to the program on demand), alone and with an audio device
+# playing silence: the floor the program's cost stands on. Rounds alternate program and bare
+# window, since other work on the machine moves the figures; the table gives each figure's
+# range over the rounds:
+#   - CPU: the run time of all the process's threads over the window (from
+#     /proc/PID/task/*/schedstat), in % of one core;
+#   - wake-ups a second: the times its threads were put on a processor (the same file);
+#   - resident memory (VmRSS) at the end of the window, in KiB;
+#   - the ratios to the bare window: CPU to the bare window with audio on the screens that
+#     sound (the opening and the title with their tune, the clock window's ticks), as a
+#     ratio; elsewhere the difference to the one without audio, in points of a core;
+#     memory to the bare window without audio.
+# After the table: the time from a key going down to the first presented frame that shows it,
+# for 20 arrow keys on the main menu (the window's own log, VERDANIS_LATENCY_LOG), split into
+# the menu's reaction and the window's share; and each round's exit status after Esc, O.
+#
+# Sound goes to SDL's disk driver writing to /dev/null unless SDL_AUDIODRIVER is set, so that
+# both the program and the bare window have a device. With --shots, each screen is saved as a
+# PNG in DIR in the first round, to see that the walk reached it.
+# Needs Xvfb, xdotool, xwd and ImageMagick's convert.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-OPENING=0
-TITLE=0
-ROOTS=0
-LESSON=0
-CLOCK=0
+SECONDS_PER_SCREEN=10
+ROUNDS=3
+SHOTS=""
 while [[ ${1:-} == --* ]]; do
   case $1 in
-    --opening) OPENING=1 ;;
-    --title) TITLE=1 ;;
-    --roots) ROOTS=1 ;;
-    --lesson) LESSON=1 ;;
-    --clock) CLOCK=1 ;;
+    --seconds) SECONDS_PER_SCREEN=$2; shift ;;
+    --rounds) ROUNDS=$2; shift ;;
+    --shots) SHOTS=$2; shift ;;
     *) echo "window_cpu: unknown option $1" >&2; exit 2 ;;
   esac
   shift
@@ -54,262 +50,219 @@ if [[ ! -x $BARE ]]; then
   cmake --build "$(dirname "$BIN")" --target bare_window >/dev/null ||
     { echo "window_cpu: cannot build $BARE" >&2; exit 2; }
 fi
-NAME=window_cpu
-# shellcheck source=bench/private_display.sh
-source bench/private_display.sh
+for tool in Xvfb xdotool xwd convert; do
+  command -v "$tool" >/dev/null || { echo "window_cpu: $tool is missing" >&2; exit 2; }
+done
+[[ -n $SHOTS ]] && mkdir -p "$SHOTS"
+if [[ -z ${SDL_AUDIODRIVER:-} ]]; then
+  export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+fi
 
-VERDANIS_LATENCY_LOG="$WORK/latency.log" "$BIN" --data data >"$WORK/out.log" 2>"$WORK/err.log" &
-PROGRAM_PID=$!
-WINDOW=$(program_window)
-[[ -n $WINDOW ]] || { echo "window_cpu: the window did not open" >&2; cat "$WORK/err.log" >&2; exit 1; }
-xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
-
-# The main menu shows the cyan border (0,170,170) round the text grid; until then a space
-# moves on from the opening pages (the menu itself ignores it).
-pixel() { xwd -silent -id "$WINDOW" | convert xwd:- -format '%[pixel:p{6,6}]' info: 2>/dev/null; }
-# The colour at a point given in 1/1000 of the window's width and height.
-pixel_at() {
-  # The eval sets all of these; only the size is used.
-  # shellcheck disable=SC2034
-  local WIDTH HEIGHT X Y SCREEN WINDOW_ID
-  eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
-  xwd -silent -id "$WINDOW" |
-    convert xwd:- -format "%[pixel:p{$((WIDTH * $1 / 1000)),$((HEIGHT * $2 / 1000))}]" info: \
-      2>/dev/null
+STARTED="$(date -u '+%Y-%m-%d %H:%M UTC'), program at commit $(git log -1 --format=%h 2>/dev/null || echo '?')"
+WORK=$(mktemp -d)
+XVFB_PID=""
+PID=""
+cleanup() {
+  if [[ -n $PID ]]; then kill "$PID" 2>/dev/null || true; fi
+  if [[ -n $XVFB_PID ]]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+  rm -rf "$WORK"
 }
-ticks() { awk '{print $14 + $15}' "/proc/$PROGRAM_PID/stat"; }
-# The time on a processor of each of the process's threads so far, in ns, one line a thread
-# (exact, from the scheduler; the clock-tick figures of /proc/PID/stat are samples, biased for
-# a process that wakes in step with the timer). Threads come and go (the audio thread ends
-# when the sound device rests), so a figure over a span adds each thread's own growth: a
-# thread that ended meanwhile would otherwise take its whole past run time off the sum.
-run_ns() {
+trap cleanup EXIT
+
+# A free display number.
+N=90
+while [[ -e /tmp/.X$N-lock || -e /tmp/.X11-unix/X$N ]]; do N=$((N + 1)); done
+Xvfb ":$N" -screen 0 1920x1080x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+XVFB_PID=$!
+export DISPLAY=":$N"
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+# Each thread's run time (ns) and count of times put on a processor so far, one line a thread.
+# Threads come and go (the audio thread ends while the sound device rests), so a figure over a
+# span adds each thread's own growth: one that ended meanwhile would otherwise take its whole
+# past off the sum.
+thread_counts() {
   local task
-  for task in /proc/"$PROGRAM_PID"/task/*; do
-    if [[ -r $task/schedstat ]]; then
-      echo "${task##*/} $(cut -d' ' -f1 "$task/schedstat" 2>/dev/null)"
-    fi
+  for task in /proc/"$PID"/task/*; do
+    [[ -r $task/schedstat ]] && echo "${task##*/} $(cut -d' ' -f1,3 "$task/schedstat" 2>/dev/null)"
   done
 }
-# Each thread's context switches so far, one line a thread, summed over both kinds.
-switches() {
-  local task
-  for task in /proc/"$PROGRAM_PID"/task/*; do
-    awk -v tid="${task##*/}" '/ctxt_switches/ { n += $2 } END { if (NR) print tid, n }' \
-      "$task/status" 2>/dev/null || true
-  done
-}
-HZ=$(getconf CLK_TCK)
-# The process's CPU use over the next SECONDS (default 10), in % of one core, from its run
-# time, followed by its wake-ups a second; the figure from clock ticks is left in $WORK/ticks.
-cpu_over_10s() {
-  local seconds=${1:-10} before after ns_before ns_after sw_before sw_after
-  before=$(ticks)
-  ns_before=$(run_ns)
-  sw_before=$(switches)
+
+# measure ROUND SCREEN [SECONDS]: the process's figures over the next SECONDS (default
+# SECONDS_PER_SCREEN), as a line "ROUND SCREEN CPU% WAKES/S RSS_KIB" in results.
+measure() {
+  local before after rss seconds=${3:-$SECONDS_PER_SCREEN}
+  before=$(thread_counts)
   sleep "$seconds"
-  after=$(ticks)
-  ns_after=$(run_ns)
-  sw_after=$(switches)
-  awk -v a="$before" -v b="$after" -v hz="$HZ" -v s="$seconds" \
-    'BEGIN { printf "%.2f", (b - a) * 100 / hz / s }' >"$WORK/ticks"
-  # Each thread's own growth (threads come and go): an awk program, for awk to expand.
-  # shellcheck disable=SC2016
-  local grown='NR == FNR { start[$1] = $2; next } $2 != "" { t += $2 - start[$1] }'
-  awk -v s="$seconds" "$grown"' END { printf "%.2f", t / 1e7 / s }' \
-    <(echo "$ns_before") <(echo "$ns_after")
-  awk -v s="$seconds" "$grown"' END { printf "%% (%.1f wake-ups/s)", t / s }' \
-    <(echo "$sw_before") <(echo "$sw_after")
+  after=$(thread_counts)
+  rss=$(awk '/^VmRSS/ {print $2}' "/proc/$PID/status")
+  awk -v round="$1" -v screen="$2" -v s="$seconds" -v rss="$rss" '
+    NR == FNR { ns[$1] = $2; runs[$1] = $3; next }
+    $3 != "" { t += $2 - ns[$1]; w += $3 - runs[$1] }
+    END { printf "%s %s %.3f %.1f %s\n", round, screen, t / 1e7 / s, w / s, rss }' \
+    <(echo "$before") <(echo "$after") >>"$WORK/results"
 }
 
-# Waits until the point (in 1/1000 of the window) of the graphics screen shows white.
-wait_for_white() {
-  for _ in $(seq 50); do
-    case $(pixel_at "$1" "$2") in
-      *"255,255,255"* | *"FFFFFF"* | *white*) return 0 ;;
-    esac
-    sleep 0.2
+key() { xdotool key --delay 150 "$@"; }
+
+# shoot ROUND NAME: the window as a PNG in SHOTS, in the first round.
+shoot() {
+  [[ -n $SHOTS && $1 == 1 ]] || return 0
+  xwd -silent -id "$WINDOW" | convert xwd:- "$SHOTS/$2.png" 2>/dev/null || true
+}
+
+# settle_and_measure ROUND NAME SETTLE: waits SETTLE seconds for the screen to be drawn (and
+# whatever sounded on the way there to end), then measures it.
+settle_and_measure() {
+  sleep "$3"
+  shoot "$1" "$2"
+  measure "$1" "$2"
+}
+
+# The device rests 2 s after the last tone: still screens are measured after that.
+QUIET=3
+
+program_round() {
+  local r=$1
+  : >"$WORK/latency.log"
+  VERDANIS_LATENCY_LOG="$WORK/latency.log" "$BIN" --data data >"$WORK/out.log" 2>"$WORK/err.log" &
+  PID=$!
+  WINDOW=$(timeout 20 xdotool search --sync --name '^VERDANIS$' | head -1)
+  [[ -n $WINDOW ]] || { echo "window_cpu: the window did not open" >&2; cat "$WORK/err.log" >&2; exit 1; }
+  xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
+  # The opening's pictures and tune, 6 s of its 10 (it ends by itself after that).
+  sleep 1
+  measure "$r" opening 6
+  key space # the opening ends: the title, its banner running and its tune playing
+  settle_and_measure "$r" title-with-tune 2
+  key F1 # the tune is not started again once it ends (at most 5.6 s)
+  settle_and_measure "$r" title-tune-off $((6 + QUIET))
+  key space
+  settle_and_measure "$r" main-menu $QUIET # its help line scrolls
+  key Escape
+  settle_and_measure "$r" quit-question $QUIET
+  key n
+  sleep 2
+  # The roots lesson (third item).
+  key Down Down Return
+  settle_and_measure "$r" plant-page $QUIET
+  key F1
+  settle_and_measure "$r" glossary $QUIET
+  key Escape
+  sleep 1
+  key s
+  settle_and_measure "$r" root-functions $QUIET
+  key space
+  settle_and_measure "$r" root-forms-menu $QUIET
+  key Down
+  sleep 1
+  key Return
+  settle_and_measure "$r" definition-page $QUIET
+  key space
+  sleep 1
+  key Escape
+  sleep 2
+  # The bean lesson (first item; the menu comes back on it), its first picture.
+  key Return
+  settle_and_measure "$r" lesson-menu $QUIET
+  key F1
+  settle_and_measure "$r" key-help-box $QUIET
+  key space # closes the box; the menu reads the space and does nothing
+  sleep 1
+  key Right Return
+  settle_and_measure "$r" diagram $QUIET
+  key Return # takes the diagram off
+  sleep 1
+  key Right Right Return
+  settle_and_measure "$r" microscope-view $QUIET
+  key F10
+  settle_and_measure "$r" clock-window 1.5 # it ticks every second
+  key space
+  sleep 1
+  key Right Right Return # " Retour  au  Menu"
+  sleep 2
+
+  # Key-down to presented frame on the main menu.
+  : >"$WORK/latency.log"
+  for i in $(seq 20); do
+    if ((i % 2)); then key Down; else key Up; fi
+    sleep 0.35
   done
-  echo "window_cpu: $3 did not appear" >&2
-  exit 1
-}
-
-if [[ $OPENING == 1 ]]; then
-  cpu_opening=$(cpu_over_10s 9)
-fi
-
-if [[ $TITLE == 1 ]]; then
-  # The opening lasts about ten seconds without a key; then the title's banner window, whose
-  # white frame runs along y = 150, shows for half a minute a cycle.
-  if [[ $OPENING == 1 ]]; then sleep 3; else sleep 12; fi
-  wait_for_white 470 736 "the title's banner window"
-  sleep 1
-  cpu_title=$(cpu_over_10s)
-fi
-
-at_menu=0
-for _ in $(seq 60); do
-  case $(pixel) in
-    *"0,170,170"* | *"00AAAA"*) at_menu=1; break ;;
-  esac
-  xdotool key space
-  sleep 1
-done
-[[ $at_menu == 1 ]] || { echo "window_cpu: the main menu did not appear" >&2; exit 1; }
-sleep 2
-
-
-# Which screen is up, from the border and one cell in a blank row of both text panels
-# (row 18, column 60): green on the main menu, blue on the root functions page.
-screen_shown() {
-  case $(pixel) in
-    *"0,170,170"* | *"00AAAA"*) ;;
-    *) echo graphics; return ;;
-  esac
-  case $(pixel_at 744 700) in
-    *"0,170,0"* | *"00AA00"*) echo menu ;;
-    *"0,0,170"* | *"0000AA"*) echo functions ;;
-    *) echo other ;;
-  esac
-}
-wait_for_screen() {
-  for _ in $(seq 50); do
-    [[ $(screen_shown) == "$1" ]] && return 0
-    sleep 0.2
-  done
-  echo "window_cpu: the $1 screen did not appear" >&2
-  exit 1
-}
-
-if [[ $ROOTS == 1 ]]; then
-  # Item 3 of the main menu: the plant page, then S: the root functions page.
-  xdotool key Down
-  sleep 0.3
-  xdotool key Down
-  sleep 0.3
-  xdotool key Return
-  wait_for_screen graphics
-  sleep 2
-  cpu_plant=$(cpu_over_10s)
-  # F1: the glossary, whose list panel is white where the plant page is black (the panel's
-  # margin left of its frame, about (533,70) of the graphics screen); ESC closes it.
-  xdotool key F1
-  wait_for_white 814 360 "the glossary over the plant page"
-  sleep 2
-  cpu_glossary=$(cpu_over_10s)
-  xdotool key Escape
-  sleep 1
-  xdotool key s
-  wait_for_screen functions
-  sleep 2
-  cpu_functions=$(cpu_over_10s)
-  # Shift leaves the page without queuing a key: the root-forms menu waits for its first key.
-  xdotool key Shift_L
-  wait_for_screen graphics
-  wait_for_white 937 200 "the root-forms menu's panel"
-  sleep 2
-  cpu_forms=$(cpu_over_10s)
-  # ENTER: the definition page of the first form, white over the text box.
-  xdotool key Return
-  wait_for_white 469 500 "the definition page"
-  sleep 2
-  cpu_definition=$(cpu_over_10s)
-  # ESC closes the page, a second ESC leaves the menu and the lesson.
-  xdotool key Escape
   sleep 0.5
-  xdotool key Escape
-  wait_for_screen menu
-  sleep 2
-fi
+  cat "$WORK/latency.log" >>"$WORK/arrows.log"
 
-if [[ $LESSON == 1 || $CLOCK == 1 ]]; then
-  # Item 1 of the main menu: the bean lesson, its first picture waiting in the lesson menu.
-  xdotool key Return
-  wait_for_screen graphics
-  sleep 2
-  [[ $LESSON == 1 ]] && cpu_lesson=$(cpu_over_10s)
-  if [[ $CLOCK == 1 ]]; then
-    # F10: the clock, white inside its date frame at (620,84) where the lesson is black; it
-    # redraws its hands every second. A space closes it (the key is used up).
-    xdotool key F10
-    wait_for_white 940 427 "the clock window"
-    sleep 1
-    cpu_clock=$(cpu_over_10s)
-    xdotool key space
-    sleep 0.5
-  fi
-  # From the first item, left to the last, " Retour  au  Menu".
-  xdotool key Left
-  sleep 0.3
-  xdotool key Return
-  wait_for_screen menu
-  sleep 2
-fi
-
-cpu=$(cpu_over_10s)
-cpu_ticks=$(cat "$WORK/ticks")
-rss=$(awk '/^VmRSS/ {print $2}' "/proc/$PROGRAM_PID/status")
-threads=$(find "/proc/$PROGRAM_PID/task" -mindepth 1 -maxdepth 1 | wc -l)
-
-: >"$WORK/latency.log"
-for i in $(seq 20); do
-  if ((i % 2)); then xdotool key Down; else xdotool key Up; fi
-  sleep 0.35
-done
-sleep 0.5
-cp "$WORK/latency.log" "$WORK/arrows.log"
-
-xdotool key Escape
-sleep 0.5
-xdotool key o
-status=0
-wait "$PROGRAM_PID" || status=$?
-PROGRAM_PID=""
-
-# The bare window, alone and then with silence playing; ARGS: the bare window's options.
-# Sets bare_result.
-measure_bare() {
-  "$BARE" "$@" >/dev/null 2>&1 &
-  PROGRAM_PID=$!
-  local window
-  window=$(timeout 20 xdotool search --sync --name '^bare window$' | head -1)
-  [[ -n $window ]] || { echo "window_cpu: the bare window did not open" >&2; exit 1; }
-  sleep 2
-  local bare_cpu bare_rss
-  bare_cpu=$(cpu_over_10s)
-  bare_cpu="$bare_cpu (clock ticks: $(cat "$WORK/ticks")%)"
-  bare_rss=$(awk '/^VmRSS/ {print $2}' "/proc/$PROGRAM_PID/status")
-  kill "$PROGRAM_PID"
-  wait "$PROGRAM_PID" 2>/dev/null || true
-  PROGRAM_PID=""
-  bare_result="${bare_cpu} of one core over 10 s, resident memory ${bare_rss} KiB"
+  key Escape
+  sleep 0.5
+  key o
+  local status=0
+  wait "$PID" || status=$?
+  PID=""
+  echo "$r $status" >>"$WORK/statuses"
 }
-measure_bare
-bare=$bare_result
-measure_bare --audio
-bare_audio=$bare_result
 
-if [[ $OPENING == 1 ]]; then
-  echo "cpu on the opening: ${cpu_opening} of one core over its first 9 s"
-fi
-if [[ $TITLE == 1 ]]; then
-  echo "cpu on the title page with its banner and tune: ${cpu_title} of one core over 10 s"
-fi
-if [[ $ROOTS == 1 ]]; then
-  echo "cpu on the plant page: ${cpu_plant} of one core over 10 s"
-  echo "cpu with the glossary open over it: ${cpu_glossary} of one core over 10 s"
-  echo "cpu on the root functions page: ${cpu_functions} of one core over 10 s"
-  echo "cpu on the root-forms menu: ${cpu_forms} of one core over 10 s"
-  echo "cpu on a root-form definition page: ${cpu_definition} of one core over 10 s"
-fi
-if [[ $LESSON == 1 ]]; then
-  echo "cpu on the first lesson picture: ${cpu_lesson} of one core over 10 s"
-fi
-if [[ $CLOCK == 1 ]]; then
-  echo "cpu with the clock window open over it: ${cpu_clock} of one core over 10 s"
-fi
-echo "cpu at the main menu: ${cpu} of one core over 10 s (clock ticks: ${cpu_ticks}%)"
-echo "resident memory: ${rss} KiB (${threads} threads)"
+# bare_round ROUND NAME [--audio]
+bare_round() {
+  local r=$1 name=$2
+  shift 2
+  "$BARE" "$@" >/dev/null 2>&1 &
+  PID=$!
+  timeout 20 xdotool search --sync --name '^bare window$' >/dev/null ||
+    { echo "window_cpu: the bare window did not open" >&2; exit 1; }
+  sleep 2
+  measure "$r" "$name"
+  kill "$PID"
+  wait "$PID" 2>/dev/null || true
+  PID=""
+}
+
+for r in $(seq "$ROUNDS"); do
+  program_round "$r"
+  bare_round "$r" bare-window
+  bare_round "$r" bare-window-audio --audio
+done
+
+echo "$STARTED, $ROUNDS rounds of ${SECONDS_PER_SCREEN} s a screen, SDL_AUDIODRIVER=$SDL_AUDIODRIVER"
+awk '
+  function range(lo, hi, f) { return lo == hi ? sprintf(f, lo) : sprintf(f "-" f, lo, hi) }
+  function keep(key, v) {
+    if (!(key in lo) || v < lo[key]) lo[key] = v
+    if (!(key in hi) || v > hi[key]) hi[key] = v
+  }
+  {
+    if (!($2 in seen)) { seen[$2] = 1; order[++n] = $2 }
+    keep($2 " cpu", $3); keep($2 " wakes", $4); keep($2 " rss", $5)
+    cpu[$1, $2] = $3; rss[$1, $2] = $5; rounds[$1] = 1
+  }
+  END {
+    printf "| %-19s | %-13s | %-11s | %-13s | %-13s | %-11s |\n", "screen", "CPU % of core",
+           "wake-ups/s", "resident KiB", "CPU vs bare", "RSS / bare"
+    print "| --- | --- | --- | --- | --- | --- |"
+    for (i = 1; i <= n; i++) {
+      s = order[i]
+      base = (s == "opening" || s == "title-with-tune" || s == "clock-window") \
+                 ? "bare-window-audio" : "bare-window"
+      first = 1
+      for (r in rounds) {
+        # Against the bare window with audio a ratio; against the one without, which costs
+        # next to nothing, the difference in points of a core.
+        c = base ~ /audio/ ? (cpu[r, base] > 0 ? cpu[r, s] / cpu[r, base] : 0) \
+                           : cpu[r, s] - cpu[r, base]
+        m = rss[r, s] / rss[r, "bare-window"]
+        if (first || c < clo) clo = c
+        if (first || c > chi) chi = c
+        if (first || m < mlo) mlo = m
+        if (first || m > mhi) mhi = m
+        first = 0
+      }
+      is_bare = s ~ /^bare/
+      cr = is_bare ? "" : (base ~ /audio/ ? range(clo, chi, "%.2f") " x audio" \
+                                          : range(clo, chi, "%+.3f"))
+      mr = is_bare ? "" : range(mlo, mhi, "%.3f")
+      printf "| %-19s | %-13s | %-11s | %-13s | %-13s | %-11s |\n", s,
+             range(lo[s " cpu"], hi[s " cpu"], "%.3f"), range(lo[s " wakes"], hi[s " wakes"], "%.1f"),
+             range(lo[s " rss"], hi[s " rss"], "%d"), cr, mr
+    }
+  }' "$WORK/results"
 awk '
   { total[NR] = $2; share[NR] = $4 }
   function sort(a, n,   i, j, t) {
@@ -321,12 +274,10 @@ awk '
     n = NR
     if (n == 0) { print "latency: no key was logged"; exit 1 }
     sort(total, n); sort(share, n)
-    printf "key-down to presented frame (%d keys): median %.1f ms, max %.1f ms\n", n,
+    printf "main menu, key-down to presented frame (%d keys): median %.1f ms, max %.1f ms;", n,
            total[int((n + 1) / 2)], total[n]
-    printf "  of which changed frame to present: median %.2f ms, max %.2f ms\n",
+    printf " changed frame to present: median %.2f ms, max %.2f ms\n",
            share[int((n + 1) / 2)], share[n]
   }' "$WORK/arrows.log"
-echo "exit status after Esc, O: $status"
-echo "bare window waiting for events: $bare"
-echo "bare window with an audio device playing silence: $bare_audio"
-[[ $status == 0 ]]
+echo "exit status after Esc, O: $(awk '{printf "%s%s", sep, $2; sep = " "}' "$WORK/statuses")"
+! grep -qv ' 0$' "$WORK/statuses"

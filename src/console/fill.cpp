@@ -29,7 +29,7 @@ class SpanFill {
         area_(area),
         paint_(paint),
         border_(border),
-        claimed_(kPixels, 0),
+        claimed_(kPixels, false),
         queue_(capacity) {}
 
   FillOutcome run(Point seed) {
@@ -59,7 +59,7 @@ class SpanFill {
   static constexpr size_t kPixels = platform::kPixelWidth * platform::kPixelHeight;
 
   static size_t at(int x, int y) { return static_cast<size_t>(y) * platform::kPixelWidth + x; }
-  bool claimed(int x, int y) const { return claimed_[at(x, y)] != 0; }
+  bool claimed(int x, int y) const { return claimed_[at(x, y)]; }
   bool in_region(int x, int y) const { return !claimed(x, y) && frame_.pixel(x, y) != border_; }
 
   // The whole run of region pixels through (x, y), claimed.
@@ -69,7 +69,8 @@ class SpanFill {
       --s.left;
     while (s.right < area_.x2 && in_region(s.right + 1, y))
       ++s.right;
-    std::fill(claimed_.begin() + at(s.left, y), claimed_.begin() + at(s.right, y) + 1, 1);
+    const auto row = claimed_.begin() + static_cast<std::ptrdiff_t>(at(0, y));
+    std::fill(row + s.left, row + s.right + 1, true);
     return s;
   }
 
@@ -108,8 +109,9 @@ class SpanFill {
   PixelRect area_;
   const FillPaint& paint_;
   uint8_t border_;
-  std::vector<uint8_t> claimed_;  // one per screen pixel
-  std::vector<Span> queue_;       // a ring of spans waiting to be examined
+  // A bit per screen pixel: a byte each made every fill take 125 KiB, which stayed resident.
+  std::vector<bool> claimed_;
+  std::vector<Span> queue_;  // a ring of spans waiting to be examined
   size_t head_ = 0;
   size_t count_ = 0;
 };

@@ -32,7 +32,7 @@ class SoundQueue : public platform::ToneFeed {
   int waiting_notes() const;
   // Units still to sound: of the head entry alone, and of everything queued.
   uint32_t head_units_left() const;
-  uint64_t units_left() const;
+  uint64_t units_left() const override;
 
   // Starts the head entry if it has not started, and consumes up to `max_units` of it.
   platform::ToneSlice take(uint32_t max_units) override;

@@ -23,6 +23,9 @@ class ToneFeed {
   // Consumes up to `max_units` of the entry at the head and says what it sounds like.
   // Returns units == 0 when nothing is queued.
   virtual ToneSlice take(uint32_t max_units) = 0;
+  // Units still to sound of everything queued (an estimate is enough: the sound card sizes
+  // its buffers and plans its rest by it).
+  virtual uint64_t units_left() const { return 0; }
 };
 
 }  // namespace verdanis::platform

@@ -140,11 +140,12 @@ class WindowPlatformTest : public ::testing::Test {
   }
   void TearDown() override { platform_.reset(); }
 
-  // The sound device rests after this much silence here, not the program's 2 s.
+  // The sound device rests this long after what was queued has played, unless a test asks
+  // for the program's own rest time.
   static constexpr int64_t kSoundRestUs = 300'000;
 
-  WindowPlatform& open(WindowOptions options = {}) {
-    options.sound_rest_us = kSoundRestUs;
+  WindowPlatform& open(WindowOptions options = {}, int64_t sound_rest_us = kSoundRestUs) {
+    options.sound_rest_us = sound_rest_us;
     platform_.reset();  // one SDL session at a time
     std::string error;
     platform_ = open_window_platform(options, error);
@@ -333,8 +334,7 @@ TEST_F(WindowPlatformTest, TonesAfterTheDeviceRestedPlayWholeAtTheirPitchAndLeng
   const double per_unit = static_cast<double>(kTimerClocksPerUnit) * 48000 / kTimerClockHz;
   auto console = std::make_unique<Console>(p);
   console->tune_settings().background = true;
-  // The device, open from the start, rests once nothing has sounded for a while; a tone
-  // opens it again at once.
+  // The device rests while nothing sounds; a tone opens it again at once.
   const auto rest = [&] {
     wait_until([&] { return !p.sound_device_open(); });
     EXPECT_TRUE(p.has_sound_device());
@@ -365,21 +365,34 @@ TEST_F(WindowPlatformTest, TonesAfterTheDeviceRestedPlayWholeAtTheirPitchAndLeng
     }
   };
 
+  // A click or a chirp opens the device with short buffers, so that a tone queued on it
+  // later starts soon; a tune with long ones, as what comes after it waits for it anyway.
+  const int short_buffer = 1024;
+  const int long_buffer = 4096;
   rest();
   console->play_tone(1000, 0.5);  // the main menu's ENTER tone: 11 units
   EXPECT_TRUE(p.sound_device_open());
+  EXPECT_EQ(p.sound_buffer_samples(), short_buffer);
   play_out(console->sound_queue(), 2048);
   expect_bursts("the ENTER tone", {{{1000, 11}}});
 
   rest();
   play_chirp(*console);  // five tones of 7 units, without a gap
+  EXPECT_EQ(p.sound_buffer_samples(), short_buffer);
   play_out(console->sound_queue(), 2048);
   expect_bursts("the chirp", {{{999, 7}, {899, 7}, {799, 7}, {699, 7}, {599, 7}}});
 
   rest();
+  // The title tune's first bar: legato quarters at tempo 160, 150 units each.
+  console->play_tune("O2T160MLL4AECD");
+  EXPECT_EQ(p.sound_buffer_samples(), long_buffer);
+  play_out(console->sound_queue(), long_buffer);
+  expect_bursts("the title tune", {{{440, 150}, {330, 150}, {262, 150}, {294, 150}}});
+
+  rest();
   console->tune_settings().background = false;
   // Sixteenths at tempo 255: 23 units, of which 7/8 sound.
-  console->play_tune("T255L16CEG");
+  console->play_tune("O4MNT255L16CEG");
   play_out(console->sound_queue(), 2048);
   expect_bursts("a tune", {{{1047, 20}}, {{1319, 20}}, {{1568, 20}}});
   // A screen that waits long for a key lets the device rest in that one wait.
@@ -387,6 +400,25 @@ TEST_F(WindowPlatformTest, TonesAfterTheDeviceRestedPlayWholeAtTheirPitchAndLeng
   EXPECT_FALSE(p.sound_device_open());
 
   // The console detaches its queue from the sound card as it goes, then the window closes.
+  console.reset();
+  platform_.reset();
+}
+
+// With the program's own rest time, the clock window's ticks, a second apart, cost an opening
+// of the device each: it has rested well before the next tick.
+TEST_F(WindowPlatformTest, EachTickOfTheClockWindowOpensTheDeviceForLessThanASecond) {
+  WindowPlatform& p = open({}, WindowOptions{}.sound_rest_us);
+  ASSERT_TRUE(p.has_sound_device());
+  auto console = std::make_unique<Console>(p);
+  console->tune_settings().background = true;
+  for (const int frequency : {1000, 500}) {
+    wait_until([&] { return !p.sound_device_open(); });
+    const auto tick = std::chrono::steady_clock::now();
+    console->play_tone(frequency, 0.1);
+    EXPECT_TRUE(p.sound_device_open());
+    wait_until([&] { return !p.sound_device_open(); });
+    EXPECT_LT(std::chrono::steady_clock::now() - tick, std::chrono::milliseconds(500));
+  }
   console.reset();
   platform_.reset();
 }
@@ -444,9 +476,8 @@ TEST_F(WindowPlatformTest, ADeviceRemovedWhileATonePlaysLeavesTheProgramSilentUn
                            (dir_ / "no such folder" / "audio.raw").string().c_str());  // gone
   ::testing::internal::CaptureStderr();
   device_event(SDL_AUDIODEVICEREMOVED, p.sound_device_id());
-  p.wait_for_key(10);
-  EXPECT_FALSE(p.sound_device_open());
-  queue_.push(note(500, 200));  // a tone queued while no device is there
+  wait_until([&] { return !p.sound_device_open(); });  // closed on a thread of its own
+  queue_.push(note(500, 200));                         // a tone queued while no device is there
   p.tones_queued();
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(said.find("the sound device was removed"), std::string::npos) << said;
@@ -487,6 +518,8 @@ TEST_F(WindowPlatformTest, CtrlMTurnsTheSoundOffAndOnAgain) {
   queue_.push(note(1000, 11));
   p.tones_queued();
   play_out(queue_, 1024);
+  const auto device_rested = [&] { return !p.sound_device_open(); };
+  wait_until(device_rested);  // the recording is read once the file is let go of (Windows)
   ASSERT_EQ(testing::bursts(recorded()).size(), 1u);
 
   testing::push_key_down(SDLK_m, KMOD_LCTRL);
@@ -508,6 +541,7 @@ TEST_F(WindowPlatformTest, CtrlMTurnsTheSoundOffAndOnAgain) {
   p.tones_queued();
   EXPECT_TRUE(p.sound_device_open());
   play_out(queue_, 1024);
+  wait_until(device_rested);
   EXPECT_EQ(testing::bursts(recorded()).size(), 1u) << "the device writes its file anew";
 }
 

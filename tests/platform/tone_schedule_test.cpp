@@ -91,27 +91,27 @@ TEST(ToneSchedule, PlaysTheQueueOnTheTimersUnitClock) {
   }
 }
 
-TEST(ToneSchedule, TakesFromTheQueueOnlyWhatSoundsSoonAndStopsWhereThatEnds) {
+TEST(ToneSchedule, TakesAnEntryWholeWhenItStartsSoonAndTheNextOnlyWhenThatOneDoes) {
   SoundQueue queue;
   queue.push(note(440, 1000));  // about 2.6 s
+  queue.push(note(880, 10));
   ToneSchedule schedule(kAhead, kHighest);
   std::vector<ToneChange> out;
-  for (int step = 0; step <= 100; ++step) {  // a pump every 20 ms for 2 s, always in time
+  const double second_starts = 1000 * kUnitSeconds;
+  for (int step = 0; step <= 150; ++step) {  // a pump every 20 ms for 3 s, always in time
     const double now = step * 0.02;
     schedule.pump(queue, now, out);
-    // Whole units up to the end of the look-ahead.
-    const auto taken = static_cast<uint64_t>(std::ceil((now + kAhead) / kUnitSeconds - 1e-9));
-    EXPECT_EQ(queue.units_left(), 1000 - taken) << now;
-    EXPECT_TRUE(schedule.running());
-    EXPECT_NEAR(schedule.refill_at(), taken * kUnitSeconds - kAhead / 2, 1e-9) << now;
-    // Were the thread never to wake again, the tone would end there.
-    ASSERT_EQ(out.back().kind, Stop);
-    EXPECT_NEAR(out.back().at, taken * kUnitSeconds, 1e-9) << now;
+    const bool second_taken = now + kAhead > second_starts;
+    // The first note went whole at once; the second waits until it starts within the
+    // look-ahead, so it counts as still to start until then.
+    EXPECT_EQ(queue.waiting_notes(), second_taken ? 0 : 1) << now;
+    EXPECT_EQ(queue.units_left(), second_taken ? 0u : 10u) << now;
+    if (!second_taken) {
+      EXPECT_NEAR(schedule.refill_at(), second_starts - kAhead, 1e-9) << now;
+    }
   }
-  EXPECT_EQ(out.front().kind, Start);
-  EXPECT_EQ(
-      std::count_if(out.begin(), out.end(), [](const ToneChange& c) { return c.kind == Start; }),
-      1);
+  // Each note is handed over once, with its own end.
+  expect_changes(out, {{Start, 440, 0}, {Stop, 0, 1000}, {Start, 880, 1000}, {Stop, 0, 1010}});
 }
 
 TEST(ToneSchedule, ANewRunWaitsForTheLastOneToBeHeard) {
@@ -144,38 +144,45 @@ TEST(ToneSchedule, AfterALateWakeTheTimeMissedIsTakenUnheard) {
   schedule.pump(queue, 0.6, out);  // the thread slept through the change of pitch
   const std::vector<ToneChange> changes = final_changes(out);
   ASSERT_EQ(changes.size(), 4u);
-  // The first tone ended where the first pump's share ended: nothing carried it on.
+  // The first tone ended where it was due to: nothing was needed to stop it.
   EXPECT_EQ(changes[1].kind, Stop);
-  EXPECT_NEAR(changes[1].at, std::ceil(kAhead / kUnitSeconds) * kUnitSeconds, 1e-9);
+  EXPECT_NEAR(changes[1].at, 20 * kUnitSeconds, 1e-9);
   EXPECT_EQ(changes[2].kind, Start);
   EXPECT_EQ(changes[2].frequency, 880);
-  EXPECT_NEAR(changes[2].at, 0.6, 1e-12);  // heard from now on, not in the past
-  // The queue kept its timing: everything up to the look-ahead has gone.
-  const auto taken = static_cast<uint64_t>(std::ceil((0.6 + kAhead) / kUnitSeconds - 1e-9));
-  EXPECT_EQ(queue.units_left(), 520 - taken);
+  EXPECT_NEAR(changes[2].at, 0.6, 1e-12);                // heard from now on, not in the past
+  EXPECT_NEAR(changes[3].at, 420 * kUnitSeconds, 1e-9);  // and still ends on time
+  // The queue kept its timing: the note that started while the thread slept has gone, the
+  // next one, still to come, stays.
+  EXPECT_EQ(queue.units_left(), 100u);
+  EXPECT_EQ(queue.waiting_notes(), 1);
   // A whole tone missed is never started.
   schedule.pump(queue, 5.0, out);
   for (const ToneChange& c : out)
     EXPECT_NE(c.frequency, 660);
 }
 
-TEST(ToneSchedule, ANoteWhoseToneHasStoppedOnALateWakeStartsAgain) {
-  SoundQueue queue;
-  queue.push(note(440, 1000));
-  ToneSchedule schedule(kAhead, kHighest);
-  std::vector<ToneChange> out;
-  schedule.pump(queue, 0.0, out);   // the tone stops at 0.04 s unless carried on
-  schedule.pump(queue, 0.03, out);  // in time: carried on, no new start
-  EXPECT_EQ(
-      std::count_if(out.begin(), out.end(), [](const ToneChange& c) { return c.kind == Start; }),
-      1);
-  const double due = out.back().at;
-  schedule.pump(queue, due + 0.2, out);  // too late: the tone has stopped, it starts again
-  const std::vector<ToneChange> changes = final_changes(out);
-  ASSERT_EQ(changes.size(), 4u);
-  EXPECT_EQ(changes[2].kind, Start);
-  EXPECT_EQ(changes[2].frequency, 440);
-  EXPECT_NEAR(changes[2].at, due + 0.2, 1e-12);
+TEST(ToneSchedule, ANoteOfTheSamePitchJoinsTheToneInTimeAndStartsItAgainAfterALateWake) {
+  for (const double second_pump : {0.03, 0.2}) {
+    SCOPED_TRACE(second_pump);
+    SoundQueue queue;
+    queue.push(note(440, 20));  // ends at about 0.05 s, beyond the first pump's look-ahead
+    queue.push(note(440, 1000));
+    ToneSchedule schedule(kAhead, kHighest);
+    std::vector<ToneChange> out;
+    schedule.pump(queue, 0.0, out);
+    schedule.pump(queue, second_pump, out);
+    const std::vector<ToneChange> changes = final_changes(out);
+    if (second_pump < 20 * kUnitSeconds) {
+      // In time: carried on, one tone to the end of both.
+      expect_changes(changes, {{Start, 440, 0}, {Stop, 0, 1020}});
+    } else {
+      // Too late: the tone has stopped, it starts again from now.
+      ASSERT_EQ(changes.size(), 4u);
+      EXPECT_EQ(changes[2].kind, Start);
+      EXPECT_NEAR(changes[2].at, second_pump, 1e-12);
+      EXPECT_NEAR(changes[3].at, 1020 * kUnitSeconds, 1e-9);
+    }
+  }
 }
 
 }  // namespace

@@ -12,11 +12,21 @@ namespace verdanis::platform {
 namespace {
 
 constexpr int kSampleRate = 48000;
-// About 21 ms a buffer: a click still starts about when the frame of its key shows, and the
-// audio thread wakes 47 times a second; on a screen waiting for a key its wakeups cost as much
-// CPU as the rest of the program, so smaller buffers would double the cost of waiting.
-constexpr int kBufferSamples = 1024;
+// About 21 ms a buffer: a click queued on an open device starts about when the frame of its
+// key shows.
+constexpr int kShortBufferSamples = 1024;
+// About 85 ms: for a sound that lasts long, the audio thread wakes 12 times a second instead of
+// 47. What is queued behind it waits for it anyway.
+constexpr int kLongBufferSamples = 4096;
+// A quarter of a second of sound queued at the opening takes the long buffers: a note of the
+// tune (106 units or more; its notes are queued one by one) does, the chirp (35 units in all),
+// the clicks and the ticks do not.
+constexpr uint64_t kLongSoundUnits = 100;
 constexpr int16_t kAmplitude = 6000;  // a square wave is loud: about a fifth of full scale
+
+int64_t units_us(uint64_t units) {
+  return static_cast<int64_t>(units) * kTimerClocksPerUnit * 1'000'000 / kTimerClockHz;
+}
 
 }  // namespace
 
@@ -27,7 +37,7 @@ AudioOutput::AudioOutput(bool muted, int64_t rest_after_us)
     state_ = SDL_WasInit(SDL_INIT_AUDIO) != 0 ? State::Resting : State::NoDevice;
     return;
   }
-  if (!open_device()) {
+  if (!open_device(0)) {
     std::fprintf(
         stderr, "verdanis: %s\n",
         formatted(tr("no sound device (%s); running without sound"), SDL_GetError()).c_str());
@@ -36,37 +46,63 @@ AudioOutput::AudioOutput(bool muted, int64_t rest_after_us)
     if (SDL_WasInit(SDL_INIT_AUDIO) != 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
-  state_ = State::Open;
+  // Opened to know there is a device: the first tone opens it again with the buffers that
+  // suit it (the opening's tune comes at once).
+  rest_device();
+  state_ = State::Resting;
 }
 
 AudioOutput::~AudioOutput() {
-  close_device();
+  if (device_ != 0) SDL_CloseAudioDevice(device_);  // waits for the audio thread to end
+  join_closer();
 }
 
-bool AudioOutput::open_device() {
+bool AudioOutput::open_device(uint64_t queued_units) {
   if (SDL_WasInit(SDL_INIT_AUDIO) == 0) return false;
   SDL_AudioSpec wanted{};
   wanted.freq = kSampleRate;
   wanted.format = AUDIO_S16SYS;
   wanted.channels = 1;
-  wanted.samples = kBufferSamples;
+  wanted.samples = queued_units >= kLongSoundUnits ? kLongBufferSamples : kShortBufferSamples;
   wanted.callback = &AudioOutput::fill;
   wanted.userdata = this;
   SDL_AudioSpec obtained{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (device_ == 0 && closer_.joinable()) {
+    // A sound card that takes one stream at a time is free once the last one has closed.
+    join_closer();
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  }
   if (device_ == 0) return false;
   // The device starts paused, so its thread does not read the synthesiser before this.
   synth_ = ToneSynth(obtained.freq, kAmplitude);
+  buffer_samples_ = obtained.samples;
   idle_.store(false);
-  idle_since_us_ = -1;
   SDL_PauseAudioDevice(device_, 0);
   return true;
 }
 
-void AudioOutput::close_device() {
-  if (device_ == 0) return;
-  SDL_CloseAudioDevice(device_);  // waits for the audio thread to end
+void AudioOutput::rest_device() {
+  // Once paused, its callback is not called again: the synthesiser is free for the next one.
+  SDL_PauseAudioDevice(device_, 1);
+  join_closer();
+  closing_.store(true);
+  closer_ = std::thread([this, device = device_] {
+    SDL_CloseAudioDevice(device);
+    closing_.store(false);
+  });
   device_ = 0;
+}
+
+void AudioOutput::join_closer() {
+  if (closer_.joinable()) closer_.join();
+}
+
+void AudioOutput::plan_rest(int64_t now_us) {
+  // What the device has taken from the feed may still be in its buffers: two of them.
+  const ToneFeed* feed = feed_.load();
+  const int64_t buffered_us = 2LL * buffer_samples_ * 1'000'000 / std::max(1, sample_rate());
+  rest_at_us_ = now_us + (feed ? units_us(feed->units_left()) : 0) + buffered_us + rest_after_us_;
 }
 
 void AudioOutput::attach(ToneFeed& feed, int64_t now_us) {
@@ -89,11 +125,9 @@ void SDLCALL AudioOutput::fill(void* self, Uint8* stream, int length) {
   out.idle_.store(!played);
 }
 
-int64_t AudioOutput::next_check_us(int64_t now_us) const {
+int64_t AudioOutput::next_check_us(int64_t /*now_us*/) const {
   if (state_ != State::Open) return std::numeric_limits<int64_t>::max();
-  // While something sounds, idle_ is looked at now and then; once it is seen, at the moment
-  // the device is due to rest.
-  return idle_since_us_ < 0 ? now_us + kIdleLookUs : idle_since_us_ + rest_after_us_;
+  return rest_at_us_;
 }
 
 int64_t AudioOutput::units_at(int64_t now_us) const {
@@ -111,7 +145,10 @@ void AudioOutput::set_muted(bool muted, int64_t now_us) {
   if (muted == muted_) return;
   muted_ = muted;
   if (muted_ && state_ == State::Open) {
-    close_device();
+    // Closed before this returns, as the person who turned the sound off expects.
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    join_closer();
     state_ = State::Resting;
     // What is left of the queue goes on at its pace, unheard.
     paced_ = true;
@@ -132,7 +169,7 @@ void AudioOutput::tones_queued(int64_t now_us) {
   // Tried at every new tone, even while earlier ones are paced without the device: it then
   // plays what is left of them.
   if (state_ == State::Resting && feed_.load() != nullptr) {
-    if (open_device()) {
+    if (open_device(feed_.load()->units_left())) {
       state_ = State::Open;
       paced_ = false;
     } else {
@@ -152,7 +189,7 @@ void AudioOutput::tones_queued(int64_t now_us) {
   if (state_ == State::Open) {
     // The audio thread may have found the queue empty just before these tones came.
     idle_.store(false);
-    idle_since_us_ = -1;
+    plan_rest(now_us);
     return;
   }
   pace_from(now_us);
@@ -160,7 +197,7 @@ void AudioOutput::tones_queued(int64_t now_us) {
 
 void AudioOutput::device_removed(SDL_AudioDeviceID which, int64_t now_us) {
   if (state_ != State::Open || which != device_) return;
-  close_device();
+  rest_device();
   state_ = State::Resting;
   if (!told_removed_) {
     std::fprintf(stderr, "verdanis: %s\n",
@@ -179,15 +216,14 @@ void AudioOutput::device_added(int64_t now_us) {
 
 void AudioOutput::keep_pace(int64_t now_us) {
   if (state_ == State::Open) {
-    if (!idle_.load()) {
-      idle_since_us_ = -1;
-    } else if (idle_since_us_ < 0) {
-      idle_since_us_ = now_us;
-    } else if (now_us - idle_since_us_ >= rest_after_us_) {
+    if (now_us < rest_at_us_) return;
+    if (idle_.load()) {
       // Tones are queued only on this thread, and each clears idle_, so an idle device here
       // has nothing left to play.
-      close_device();
+      rest_device();
       state_ = State::Resting;
+    } else {
+      plan_rest(now_us);  // a device slower than its buffers: look again later
     }
     return;
   }

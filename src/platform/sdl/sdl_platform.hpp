@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,13 +16,15 @@ struct WindowOptions {
   int scale = 0;  // window of 320·scale x 240·scale; 0: choose from the desktop size
   bool fullscreen = false;
   bool mute = false;
-  // How long the sound device stays open after the last tone: long enough that the tones of a
-  // screen's steps and keys follow each other on an open device (the tests use a short one).
-  int64_t sound_rest_us = 2'000'000;
+  // How long the sound device stays open after what was queued has played: the clicks of keys
+  // typed in a row share one opening, the clock window's ticks (a second apart) do not.
+  int64_t sound_rest_us = 100'000;
   std::vector<std::string> data_dirs{"."};  // each picture from the first that has it
   // Where the window remembers its size, full screen and sound ("": it remembers nothing).
   // What the options above set for this run is used, and not remembered.
   std::string settings_file;
+  // Where the trace lines go (seconds since the start, then the event); none when empty.
+  std::function<void(const std::string& line)> trace;
 };
 
 // Opens the window and the audio device. Returns nullptr and fills `error` with one clear line

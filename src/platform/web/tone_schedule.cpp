@@ -7,7 +7,7 @@ namespace verdanis::platform {
 
 namespace {
 
-// The most units asked of the feed at once (a few minutes of sound).
+// More units than an entry holds: a take is the rest of the entry at the head.
 constexpr int64_t kMaxTake = 1 << 20;
 
 }  // namespace
@@ -22,7 +22,7 @@ double ToneSchedule::time_of(int64_t clock) const {
 }
 
 double ToneSchedule::refill_at() const {
-  return time_of(clock_done_) - ahead_ / 2;
+  return time_of(clock_done_) - ahead_;
 }
 
 void ToneSchedule::pump(ToneFeed& feed, double now, std::vector<ToneChange>& out) {
@@ -30,14 +30,13 @@ void ToneSchedule::pump(ToneFeed& feed, double now, std::vector<ToneChange>& out
     origin_ = std::max(now, run_end_);
     clock_done_ = 0;
   }
-  // A new run is worked out from its own start, so something is always taken when it waits.
+  // An entry is taken once it starts within the look-ahead, and then whole: it has started,
+  // so the count of notes still to start is what it would be were it taken bit by bit, and
+  // the page need not wake again before the next entry is due. A new run is worked out from
+  // its own start, so something is always taken when it waits.
   const double horizon = std::max(now, origin_) + ahead_;
-  const auto target =
-      static_cast<int64_t>(std::ceil((horizon - origin_) * static_cast<double>(kTimerClockHz)));
-  while (clock_done_ < target) {
-    const int64_t units = std::clamp<int64_t>(
-        (target - clock_done_ + kTimerClocksPerUnit - 1) / kTimerClocksPerUnit, 1, kMaxTake);
-    const ToneSlice slice = feed.take(static_cast<uint32_t>(units));
+  while (time_of(clock_done_) < horizon) {
+    const ToneSlice slice = feed.take(static_cast<uint32_t>(kMaxTake));
     const double from = time_of(clock_done_);
     if (slice.units == 0) {
       close_tone(out);

@@ -1,7 +1,8 @@
-// Turns the sound queue into tones for an audio clock that is scheduled ahead: what will sound
-// in the next few milliseconds is taken from the queue and handed over as start and stop times,
-// so the queue empties at the pace the tones are heard and the tones keep the timer's timing
-// whatever the wake-ups of the program's thread.
+// Turns the sound queue into tones for an audio clock that is scheduled ahead: each entry that
+// starts in the next few milliseconds is taken from the queue, whole, and handed over as start
+// and stop times, so the queue's notes start at the pace they are heard, the tones keep the
+// timer's timing whatever the wake-ups of the program's thread, and that thread wakes once an
+// entry (a tune's note), not every few milliseconds.
 #pragma once
 
 #include <cstdint>
@@ -27,15 +28,16 @@ class ToneSchedule {
   // are not played (they cannot be heard or shown at the output's sample rate).
   ToneSchedule(double ahead_seconds, int highest_frequency);
 
-  // Takes from `feed` what sounds before `now + ahead` and appends the changes it makes. A run
-  // of sound starts at `now`, or where the previous run ends if that is still to come, so two
-  // tones never overlap. Time that passed without a pump is taken from the feed unheard, so the
-  // queue keeps its timing; a tone is heard from `now` on.
+  // Takes from `feed` each entry that starts before `now + ahead`, whole, and appends the
+  // changes it makes. A run of sound starts at `now`, or where the previous run ends if that is
+  // still to come, so two tones never overlap. Time that passed without a pump is taken from
+  // the feed unheard, so the queue keeps its timing; a tone is heard from `now` on.
   void pump(ToneFeed& feed, double now, std::vector<ToneChange>& out);
 
   // True while a run of sound is going on; it must be pumped again before `refill_at()`.
   bool running() const { return running_; }
-  // The time by which the next pump is needed to keep the run unbroken.
+  // The time by which the next pump is needed to keep the run unbroken: when the next entry
+  // comes within the look-ahead.
   double refill_at() const;
 
  private:

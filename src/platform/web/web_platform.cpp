@@ -64,8 +64,8 @@ namespace verdanis::platform {
 
 namespace {
 
-// Tones are worked out this far ahead of the audio clock; the program's thread wakes at half
-// of it to hand over the next ones.
+// Each entry of the sound queue is handed to the audio clock this long before it starts (and
+// then whole); the program's thread wakes then to hand it over.
 constexpr double kSoundAheadSeconds = 0.04;
 // A program that draws for longer than this without waiting still lets the page show its
 // screen and take keys.
