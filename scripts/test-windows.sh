@@ -49,10 +49,10 @@ export DISPLAY
 wineboot -i >/dev/null 2>&1 || true  # the first time, makes the Wine prefix
 
 echo "=== the unit tests under Wine"
-# Left out: parsing a second command line in one process, which MinGW's getopt_long does not
-# start afresh (the program parses one, at its start); and a test written as sh command lines.
-left_out=Options.RefusesCombinationsThatCannotRunWithAMessageNamingTheFault
-left_out+=:CommandLine.TheWindowWritesTheTraceAndWithoutADesktopSaysWhatWorks
+# Left out: a test of the window on a desktop-less Linux. It runs sh command lines (cd, env -u,
+# timeout -s TERM) that cmd has no form of, ends the window by SIGTERM and expects its status
+# 143, and takes "no desktop" from an unset DISPLAY, none of which Windows has.
+left_out=CommandLine.TheWindowWritesTheTraceAndWithoutADesktopSaysWhatWorks
 unit_tests() {
   (cd build/windows/program &&
      timeout 900 wine verdanis_tests.exe --gtest_brief=1 --gtest_filter="-$left_out")

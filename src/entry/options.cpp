@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "i18n/messages.hpp"
 #include "platform/calendar.hpp"
@@ -99,10 +100,17 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
       {nullptr, 0, nullptr, 0},
   };
   Options o;
-  // getopt_long keeps its place in globals: start afresh, say nothing itself ("+:": stop at the
-  // first word that is no option, and tell a missing value apart).
+  // The words with the null pointer that ends a program's argv: a BSD-style getopt_long (MinGW's)
+  // takes a last option's value from argv[argc] and finds it missing only by that null, where
+  // glibc's stops at argc. A caller's array of exactly argc words is read no further.
+  std::vector<char*> words(argv, argv + argc);
+  words.push_back(nullptr);
+  // getopt_long keeps its place in globals: optind = 0 starts it afresh on glibc and MinGW alike.
+  // Say nothing itself ("+:": stop at the first word that is no option, and tell a missing value
+  // apart).
   optind = 0;
   opterr = 0;
+  argv = words.data();
   for (int c; (c = getopt_long(argc, argv, "+:h", kLong, nullptr)) != -1;) {
     const std::string v = optarg != nullptr ? optarg : "";
     switch (c) {

@@ -39,11 +39,13 @@
 #include "support/scratch_dir.hpp"
 #include "support/sdl_window.hpp"
 #include "support/signal_self.hpp"
+#include "support/variable_set.hpp"
 
 namespace verdanis::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using verdanis::testing::VariableSet;
 
 // ---- key translation
 
@@ -615,22 +617,6 @@ TEST_F(WindowPlatformTest, ShowsTheScreenAtFourByThreeWithTheBorderAroundIt) {
 }
 
 // ---- where screenshots go
-
-// Sets (or with nullptr unsets) an environment variable for as long as it lives.
-class VariableSet {
- public:
-  VariableSet(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    set_environment_variable(name, value);
-  }
-  ~VariableSet() { set_environment_variable(name_, old_ ? old_->c_str() : nullptr); }
-  VariableSet(const VariableSet&) = delete;
-  VariableSet& operator=(const VariableSet&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 TEST(PicturesFolder, TheDesktopsSettingThenTheVariableThenPicturesInHome) {
   const verdanis::testing::ScratchDir scratch;

@@ -48,20 +48,6 @@ TEST(WindowSettings, TheFileReadsBackWhatWasWrittenAndADamagedLineIsNamed) {
   }
 }
 
-TEST(WindowSettings, TheFileIsInTheUsersConfigurationFolder) {
-  const auto env = [](const char* config, const char* home) {
-    return [=](const char* name) -> const char* {
-      return std::string_view(name) == "XDG_CONFIG_HOME" ? config
-             : std::string_view(name) == "HOME"          ? home
-                                                         : nullptr;
-    };
-  };
-  EXPECT_EQ(window_settings_path(env("/c", "/h")), "/c/verdanis/verdanis.conf");
-  EXPECT_EQ(window_settings_path(env(nullptr, "/h")), "/h/.config/verdanis/verdanis.conf");
-  EXPECT_EQ(window_settings_path(env("relative", "/h")), "/h/.config/verdanis/verdanis.conf");
-  EXPECT_EQ(window_settings_path(env(nullptr, nullptr)), "");
-}
-
 class WindowSettingsRun : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -5,16 +5,14 @@
 
 #include "platform/host/data_dir.hpp"
 #include "platform/system/executable_path.hpp"
+#include "platform/system/own_folder.hpp"
 
 namespace verdanis::platform {
 
 std::string user_picture_dir() {
   const char* data_home = std::getenv("XDG_DATA_HOME");
-  // A relative XDG_DATA_HOME is invalid and ignored, as desktops do.
-  if (data_home != nullptr && data_home[0] == '/') return std::string(data_home) + "/verdanis";
-  const char* home = std::getenv("HOME");
-  if (home == nullptr || home[0] == '\0') return {};
-  return std::string(home) + "/.local/share/verdanis";
+  if (names_folder_from_root(data_home)) return std::string(data_home) + "/verdanis";
+  return own_folder(std::getenv, ".local/share/verdanis");
 }
 
 std::vector<std::string> installed_data_dirs() {

@@ -10,8 +10,8 @@
 
 namespace verdanis::platform {
 
-// The teacher's own picture folder: $XDG_DATA_HOME/verdanis, else ~/.local/share/verdanis
-// ("" when neither variable says where home is). It may not exist yet.
+// The teacher's own picture folder: $XDG_DATA_HOME/verdanis, else ~/.local/share/verdanis, on
+// Windows %APPDATA%\VERDANIS (see own_folder); "" when there is no home. It may not exist yet.
 std::string user_picture_dir();
 
 // The folders an installed program looks in: beside its executable (../share/verdanis, so a

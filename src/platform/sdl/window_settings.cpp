@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "i18n/messages.hpp"
+#include "platform/system/own_folder.hpp"
 
 namespace verdanis::platform {
 
@@ -63,10 +64,9 @@ bool apply(std::string_view key, std::string_view value, WindowSettings& s) {
 
 std::string window_settings_path(const GetEnvironment& environment) {
   const char* config = environment("XDG_CONFIG_HOME");
-  if (config != nullptr && config[0] == '/') return std::string(config) + "/verdanis/verdanis.conf";
-  const char* home = environment("HOME");
-  if (home == nullptr || home[0] == '\0') return {};
-  return std::string(home) + "/.config/verdanis/verdanis.conf";
+  if (names_folder_from_root(config)) return std::string(config) + "/verdanis/verdanis.conf";
+  const std::string folder = own_folder(environment, ".config/verdanis");
+  return folder.empty() ? folder : folder + "/verdanis.conf";
 }
 
 std::optional<WindowSettings> parse_window_settings(std::string_view text, std::string& why) {

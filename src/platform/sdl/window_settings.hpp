@@ -18,8 +18,8 @@ struct WindowSettings {
   friend bool operator==(const WindowSettings&, const WindowSettings&) = default;
 };
 
-// $XDG_CONFIG_HOME/verdanis/verdanis.conf, else ~/.config/verdanis/verdanis.conf; "" when
-// there is no home.
+// $XDG_CONFIG_HOME/verdanis/verdanis.conf, else ~/.config/verdanis/verdanis.conf, on Windows
+// %APPDATA%\VERDANIS\verdanis.conf (see own_folder); "" when there is no home.
 std::string window_settings_path(const GetEnvironment& environment);
 
 // The settings a file's text holds (a key left out keeps its default); nothing, with `why`
