@@ -66,13 +66,11 @@ bool AudioOutput::open_device(uint64_t queued_units) {
   wanted.samples = queued_units >= kLongSoundUnits ? kLongBufferSamples : kShortBufferSamples;
   wanted.callback = &AudioOutput::fill;
   wanted.userdata = this;
+  // One device at a time: a sound card may take one stream only (and SDL's disk driver writes
+  // one file). The last close has long ended unless this tone comes right after it.
+  join_closer();
   SDL_AudioSpec obtained{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-  if (device_ == 0 && closer_.joinable()) {
-    // A sound card that takes one stream at a time is free once the last one has closed.
-    join_closer();
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-  }
   if (device_ == 0) return false;
   // The device starts paused, so its thread does not read the synthesiser before this.
   synth_ = ToneSynth(obtained.freq, kAmplitude);
