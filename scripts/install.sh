@@ -26,7 +26,9 @@ dest=${DESTDIR:-}$prefix
 
 if [ -z "$built" ]; then
   "$root/scripts/install-deps.sh" --run
-  built=$root/build/install
+  # The release build of scripts/run.sh, with the same options: when it is up to date nothing
+  # is built again (another prefix rebuilds only the file that names it).
+  built=$root/build/release
   cmake -S "$root" -B "$built" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DVERDANIS_TESTS=OFF -DVERDANIS_BENCH=OFF >/dev/null
   cmake --build "$built" -j "${JOBS:-$(nproc 2>/dev/null || echo 2)}"
@@ -78,4 +80,7 @@ mapfile -t new_dirs < <(printf '%s\n' "${new_dirs[@]}" | awk 'NF && !seen[$0]++'
 mapfile -t new_files < <(printf '%s\n' "${new_files[@]}" | awk 'NF && !seen[$0]++')
 printf '%s\n' "${new_files[@]}" | $sudo tee "$record/installed-files.txt" >/dev/null
 printf '%s\n' "${new_dirs[@]}" | $sudo tee "$record/installed-folders.txt" >/dev/null
-echo "VERDANIS is installed under $dest; scripts/uninstall.sh --prefix $prefix removes it."
+# The command that takes it away again, with the same DESTDIR and prefix, ready to paste.
+uninstall="$(printf '%q' "$root/scripts/uninstall.sh") --prefix $(printf '%q' "$prefix")"
+[ -z "${DESTDIR:-}" ] || uninstall="DESTDIR=$(printf '%q' "$DESTDIR") $uninstall"
+echo "VERDANIS is installed under $dest; $uninstall removes it."

@@ -77,6 +77,13 @@ mkdir -p "$stage/DEBIAN"
 printf 'Source: verdanis\n\nPackage: verdanis\nArchitecture: any\n' > "$work/debian/control"
 depends=$(cd "$work" && dpkg-shlibdeps -O debian/verdanis/usr/bin/verdanis debian/verdanis/usr/bin/des |
           sed -n 's/^shlibs:Depends=//p')
+# libpng is loaded when a picture is first read or written, so neither binary names it; its
+# dependency comes from the shlibs entry of the package that holds it.
+png_package=$(dpkg-query -S '*/libpng16.so.16' | head -n 1 | cut -d: -f1)
+png_depends=$(dpkg-query --control-show "$png_package" shlibs |
+              awk '$1 == "libpng16" && $2 == "16" { $1 = $2 = ""; sub(/^ +/, ""); print; exit }')
+[[ -n $png_depends ]] || { echo "package-deb: no dependency found for libpng" >&2; exit 1; }
+depends="$depends, $png_depends"
 
 installed_size=$(du -sk --apparent-size "$stage/usr" | cut -f1)
 fill "$root/dist/debian/control.in" "VERSION=$version" "ARCH=$arch" "MAINTAINER=$maintainer" \

@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --run
+# The same build folder and options as scripts/install.sh, which then builds nothing again.
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DVERDANIS_TESTS=OFF -DVERDANIS_BENCH=OFF >/dev/null
 cmake --build build/release -j "${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 exec build/release/verdanis --data data "$@"

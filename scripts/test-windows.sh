@@ -20,7 +20,8 @@ scripts/build-windows.sh --tests
 export WINEPREFIX=$root/build/windows/wine WINEARCH=win64 WINEDEBUG=-all
 export HOME=$root/build/windows/home
 mkdir -p "$HOME"
-export WINEDLLOVERRIDES="mscoree,mshtml="  # no .NET or browser engine to offer to install
+# No .NET or browser engine to offer to install, and no debugger to wait on a crash.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
 folder=$root/build/windows/verdanis-windows
 work=$(mktemp -d)
 xvfb=
@@ -48,7 +49,14 @@ export DISPLAY
 wineboot -i >/dev/null 2>&1 || true  # the first time, makes the Wine prefix
 
 echo "=== the unit tests under Wine"
-unit_tests() { (cd build/windows/program && wine verdanis_tests.exe --gtest_brief=1); }
+# Left out: parsing a second command line in one process, which MinGW's getopt_long does not
+# start afresh (the program parses one, at its start); and a test written as sh command lines.
+left_out=Options.RefusesCombinationsThatCannotRunWithAMessageNamingTheFault
+left_out+=:CommandLine.TheWindowWritesTheTraceAndWithoutADesktopSaysWhatWorks
+unit_tests() {
+  (cd build/windows/program &&
+     timeout 900 wine verdanis_tests.exe --gtest_brief=1 --gtest_filter="-$left_out")
+}
 check "the unit tests" unit_tests
 
 echo "=== the golden walks under Wine"
@@ -73,7 +81,7 @@ mkdir -p "$shots" "$work/elsewhere"
 touch "$work/before"
 (cd "$work/elsewhere" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$shots/tones.raw" \
    wine "$folder/verdanis.exe" --scale 2 >"$work/said.txt" 2>&1; echo $? >"$work/status") &
-window=$(timeout 60 xdotool search --sync --name '^VERDANIS$' | head -n 1) || true
+window=$(timeout 60 xdotool search --sync --name '^VERDANIS( |$)' | head -n 1) || true
 shot() { sleep "$2"; import -window root "$shots/$1.png"; }
 press() { xdotool mousemove --window "$window" 300 200; xdotool key "$@"; }
 different() {  # different SHOT SHOT: both were taken and differ

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -95,23 +96,28 @@ bool takes_shots(const std::vector<platform::ScriptCommand>& commands) {
   });
 }
 
-// Sends the platform's trace to `file` (opened into `out`), to standard output for "-", or
-// nowhere when no file is named. False when the file cannot be written.
-bool open_trace(platform::HeadlessPlatform& p, const std::string& file, std::ofstream& out) {
+using TraceSink = std::function<void(const std::string& line)>;
+
+// Where the trace goes: `file` (opened into `out`), standard output for "-", nowhere when no
+// file is named. False when the file cannot be written.
+bool open_trace(const std::string& file, std::ofstream& out, TraceSink& sink) {
   if (file == "-") {
-    p.set_trace([](const std::string& line) {
+    sink = [](const std::string& line) {
       std::fwrite(line.data(), 1, line.size(), stdout);
       std::fputc('\n', stdout);
-    });
+    };
     return true;
   }
   if (file.empty()) {
-    p.set_trace([](const std::string&) {});
+    sink = [](const std::string&) {};
     return true;
   }
   out.open(file, std::ios::binary);  // the same bytes on every system
   if (!out) return false;
-  p.set_trace([&out](const std::string& line) { out << line << '\n'; });
+  sink = [&out](const std::string& line) {
+    out << line << '\n';
+    out.flush();  // a window may be closed by a signal: what was traced is kept
+  };
   return true;
 }
 
@@ -168,10 +174,12 @@ int run_headless(const Options& o, const std::vector<std::string>& picture_folde
   platform::HeadlessPlatform p(o.start);
   p.set_data_dirs(picture_folders);
   std::ofstream trace;
-  if (!open_trace(p, o.trace_file, trace)) {
+  TraceSink sink;
+  if (!open_trace(o.trace_file, trace, sink)) {
     say(formatted(tr("cannot write the trace %s"), o.trace_file.c_str()));
     return 2;
   }
+  p.set_trace(sink);
   bool shot_failed = false;
   p.end_at(schedule_script(p, commands, o.shots_dir, shot_failed), 0);
   const int status = run_program(p);
@@ -210,6 +218,11 @@ int run_entry(int argc, char** argv) {
   window.mute = options->mute;
   window.data_dirs = *folders;
   window.settings_file = platform::window_settings_path(std::getenv);
+  std::ofstream trace;
+  if (!options->trace_file.empty() && !open_trace(options->trace_file, trace, window.trace)) {
+    say(formatted(tr("cannot write the trace %s"), options->trace_file.c_str()));
+    return 2;
+  }
   if (folders->front() == user_dir) say_own_pictures(*folders);
   std::unique_ptr<platform::Platform> p = platform::open_window_platform(window, error);
   if (!p) {

@@ -29,12 +29,12 @@ TEST(CommandLine, HelpListsTheKeysInTheLocalesLanguage) {
        {"Usage: verdanis [OPTION]...", "\nKeys:\n", "\n  arrows ", "\n  ENTER ", "\n  ESC ",
         "\n  O, N              at the quit question",
         "\n  S                 on the page of the plant", "\n  F1 ", "\n  F10 ", "\n  Ctrl+F5 ",
-        "\n  F11, Alt+Enter "}},
+        "\n  F11, Alt+Enter ", "\n  Ctrl+M "}},
       {kFrench,
        {"Usage : verdanis [OPTION]...", "\nTouches :\n", "\n  flèches ", "\n  ENTRÉE ",
         "\n  ÉCHAP ", "\n  O, N              pour quitter : O (oui) quitte",
         "\n  S                 sur la page des parties de la plante", "\n  F1 ", "\n  F10 ",
-        "\n  Ctrl+F5 ", "\n  F11, Alt+Entrée "}},
+        "\n  Ctrl+F5 ", "\n  F11, Alt+Entrée ", "\n  Ctrl+M "}},
   };
   for (const Case& c : cases) {
     const CommandRun run = run_command("verdanis", "--help", c.locale);
@@ -70,6 +70,43 @@ TEST(CommandLine, ErrorsAreInTheLocalesLanguage) {
     EXPECT_EQ(run.status, 2) << c.args << " " << c.locale;
     EXPECT_THAT(run.output, HasSubstr(c.says)) << c.args << " " << c.locale;
   }
+}
+
+// The window writes the trace the headless runner writes (SDL's offscreen window here, ended by
+// a signal as a desktop session ending would); without a desktop, the message gives a command
+// that works.
+TEST(CommandLine, TheWindowWritesTheTraceAndWithoutADesktopSaysWhatWorks) {
+  verdanis::testing::ScratchDir scratch;
+  const std::string in = "cd '" + scratch.path().string() + "' && ";
+  const CommandRun traced = verdanis::testing::run_shell(
+      in +
+      "env XDG_CONFIG_HOME=config SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout -s TERM 2 " +
+      VERDANIS_BINARY_DIR "/verdanis --mute --data " VERDANIS_SOURCE_DIR "/data --trace trace.log");
+  std::ifstream file(scratch.path() / "trace.log");
+  const std::string trace((std::istreambuf_iterator<char>(file)), {});
+  EXPECT_THAT(trace, HasSubstr(" mode graphics\n"));
+  EXPECT_THAT(trace, HasSubstr(" file phytover.DES found\n"));
+  EXPECT_THAT(trace, HasSubstr(" exit 143\n"));
+  EXPECT_EQ(traced.output, "") << "muted: nothing said of a sound device";
+
+  const CommandRun refused = verdanis::testing::run_shell(
+      in + "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " VERDANIS_BINARY_DIR
+           "/verdanis --data " VERDANIS_SOURCE_DIR "/data --trace '/no/such/folder/trace.log'");
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_THAT(refused.output, HasSubstr("cannot write the trace /no/such/folder/trace.log"));
+
+  const CommandRun no_desktop = verdanis::testing::run_shell(
+      in + "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " VERDANIS_BINARY_DIR
+           "/verdanis --data " VERDANIS_SOURCE_DIR "/data");
+  EXPECT_EQ(no_desktop.status, 2);
+  const size_t at = no_desktop.output.find("printf '");
+  ASSERT_NE(at, std::string::npos) << no_desktop.output;
+  const std::string command = no_desktop.output.substr(at, no_desktop.output.find(" writes") - at);
+  const std::string program = VERDANIS_BINARY_DIR "/verdanis --data " VERDANIS_SOURCE_DIR "/data";
+  std::string runnable = command;
+  runnable.replace(runnable.find("verdanis"), 8, program);
+  EXPECT_EQ(verdanis::testing::run_shell(in + runnable).status, 0) << runnable;
+  EXPECT_TRUE(std::ifstream(scratch.path() / "screen.png").good()) << runnable;
 }
 
 }  // namespace

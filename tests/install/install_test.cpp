@@ -228,6 +228,24 @@ TEST_F(InstallTest, UninstallTakesAwayWhatTheInstallAddedAndNothingThatWasThere)
   }
 }
 
+// The install's last line gives the command that removes it, DESTDIR and prefix included, as it
+// can be pasted from any folder.
+TEST_F(InstallTest, TheClosingHintRemovesWhatWasInstalled) {
+  const fs::path stage = scratch_.path() / "the stage";
+  const fs::path prefix = "/opt/verdanis two";
+  const CommandRun installed = install(prefix, stage.string());
+  ASSERT_EQ(installed.status, 0) << installed.output;
+  const size_t from = installed.output.rfind("; "), to = installed.output.rfind(" removes it.");
+  ASSERT_TRUE(from != std::string::npos && to != std::string::npos && from < to)
+      << installed.output;
+  const std::string hint = installed.output.substr(from + 2, to - from - 2);
+  EXPECT_THAT(hint, HasSubstr("DESTDIR="));
+  ASSERT_TRUE(fs::exists(stage / "opt/verdanis two/bin/verdanis"));
+  const CommandRun removed = run_shell("cd / && env -u DESTDIR " + hint);
+  EXPECT_EQ(removed.status, 0) << hint << "\n" << removed.output;
+  EXPECT_FALSE(fs::exists(stage / "opt/verdanis two/bin/verdanis")) << hint;
+}
+
 // A record changed after the install must not lead the uninstall out of the prefix: by "..", by
 // a path from the root, or through a link inside the prefix to a folder elsewhere.
 TEST_F(InstallTest, UninstallRemovesNothingOutsideThePrefixWhateverTheRecordSays) {

@@ -427,6 +427,8 @@ TEST_F(WindowPlatformTest, CtrlMTurnsTheSoundOffAndOnAgain) {
   queue_.push(note(1000, 11));
   p.tones_queued();
   play_out(queue_, 1024);
+  const auto device_rested = [&] { return !p.sound_device_open(); };
+  wait_until(device_rested);  // the recording is read once the file is let go of (Windows)
   ASSERT_EQ(testing::bursts(recorded()).size(), 1u);
 
   testing::push_key_down(SDLK_m, KMOD_LCTRL);
@@ -448,6 +450,7 @@ TEST_F(WindowPlatformTest, CtrlMTurnsTheSoundOffAndOnAgain) {
   p.tones_queued();
   EXPECT_TRUE(p.sound_device_open());
   play_out(queue_, 1024);
+  wait_until(device_rested);
   EXPECT_EQ(testing::bursts(recorded()).size(), 1u) << "the device writes its file anew";
 }
 

@@ -433,6 +433,13 @@ async function main() {
               size.join(' x '));
         const covers = await screenCovers(page);
         check('no button lies over the screen at 1024 x 768', !covers.length, covers.join(', '));
+        await page.click('#keyboard');
+        const keysShown = await page.isVisible('#keys [data-key="Enter"]');
+        const keysCover = await screenCovers(page);
+        await page.click('#keyboard');
+        check('the "Clavier" button shows the on-screen keys beside the screen, and hides them',
+              keysShown && !keysCover.length && !await page.isVisible('#keys'),
+              `shown: ${keysShown}, over the screen: ${keysCover.join(', ')}`);
       }
       if (step.name === 'menu-up-up') {
         await page.setViewportSize({width: 700, height: 420});

@@ -1,7 +1,7 @@
 // verdanis.html, the one-file page, copied into a folder of its own outside the build (as onto
 // a USB key) and opened from there as a file: it asks for nothing beyond itself, hands the
 // program all the pictures it carries, and shows the runner's screens for the same keys.
-import { copyFileSync, mkdirSync } from 'node:fs';
+import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
@@ -39,4 +39,18 @@ export async function filePageWalk(browser, work, firstSteps, t) {
   t.check('verdanis.html: no page error, console error or failed request', !errors.length,
           errors.join('; '));
   await page.close();
+
+  // A copy cut short (a USB key pulled out too soon) says that it is, whatever it lost.
+  const whole = readFileSync(file);
+  for (const [what, keep] of [['in its program', 0.5], ['in its pictures', 0.99]]) {
+    const cut = join(folder, `cut-${keep}.html`);
+    writeFileSync(cut, whole.subarray(0, Math.floor(whole.length * keep)));
+    const {page: damaged} = await t.openPage(browser, pathToFileURL(cut).href);
+    const said = await damaged.waitForFunction(() => window.verdanis.phase === 'failed', null,
+                                               {timeout: 10000})
+        .then(() => damaged.textContent('#notice'), () => 'nothing');
+    t.check(`verdanis.html cut short ${what} says the file is damaged`, said.includes('abîmé'),
+            said);
+    await damaged.close();
+  }
 }

@@ -32,19 +32,21 @@ let page = read('index.html').toString('utf8');
 const replacements = [
   [/^<link rel="icon" .*$/m,
    `<link rel="icon" type="image/png" href="data:image/png;base64,${base64(read('icons/verdanis-32.png'))}">`],
-  [/^<link rel="apple-touch-icon" .*\n/m, ''],
+  // page.js reads the program and the pictures from the page where this says so.
+  [/^<link rel="apple-touch-icon" .*\n/m, '<meta name="verdanis-packed" content="1">\n'],
   [/^<link rel="manifest" .*\n/m, ''],
   [/^<link rel="stylesheet" href="page.css">$/m, () => `<style>\n${read('page.css')}</style>`],
   [/^<link rel="preload" .*\n/gm, ''],
   [/^<script src="verdanis.js" defer><\/script>\n/m, ''],
   [/^<script src="page.js" defer><\/script>\n/m, ''],
-  // Scripts in place run as the page is read: the program and page.js after the elements
-  // they use.
+  // Scripts in place run as the page is read: page.js after the elements it uses, and first
+  // of the rest, so that a copy of the file cut short still says so; it reads the program and
+  // the pictures once the page has been read to its end.
   [/^<\/body>$/m, () => [
+    `<script>\n${inline(read('page.js').toString('utf8'))}</script>`,
+    `<script>\n${inline(read('verdanis.js').toString('utf8'))}\n</script>`,
     `<script type="application/octet-stream" id="packed-wasm">${base64(read('verdanis.wasm'))}</script>`,
     `<script type="application/json" id="packed-files">${JSON.stringify(pictures)}</script>`,
-    `<script>\n${inline(read('verdanis.js').toString('utf8'))}\n</script>`,
-    `<script>\n${inline(read('page.js').toString('utf8'))}</script>`,
     '</body>'].join('\n')],
 ];
 for (const [pattern, by] of replacements) {

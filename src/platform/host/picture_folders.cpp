@@ -1,6 +1,7 @@
 #include "platform/host/picture_folders.hpp"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/host/data_dir.hpp"
 #include "platform/system/executable_path.hpp"
@@ -18,7 +19,10 @@ std::string user_picture_dir() {
 
 std::vector<std::string> installed_data_dirs() {
   std::vector<std::string> dirs;
-  dirs.push_back(executable_directory() + "/" + VERDANIS_DATA_DIR_FROM_BIN);
+  // Named without "bin/..", as a person would write it.
+  dirs.push_back(std::filesystem::path(executable_directory() + "/" + VERDANIS_DATA_DIR_FROM_BIN)
+                     .lexically_normal()
+                     .string());
   if (const std::string installed = VERDANIS_INSTALLED_DATA_DIR; !installed.empty())
     dirs.push_back(installed);
   return dirs;

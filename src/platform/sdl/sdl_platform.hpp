@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ struct WindowOptions {
   // Where the window remembers its size, full screen and sound ("": it remembers nothing).
   // What the options above set for this run is used, and not remembered.
   std::string settings_file;
+  // Where the trace lines go (seconds since the start, then the event); none when empty.
+  std::function<void(const std::string& line)> trace;
 };
 
 // Opens the window and the audio device. Returns nullptr and fills `error` with one clear line

@@ -90,13 +90,14 @@ std::unique_ptr<Platform> open_window_platform(const WindowOptions& given, std::
     reason = SDL_GetError();
   }
   if (display == nullptr) {
-    error = formatted(tr("cannot open a window (%s); set DISPLAY (or WAYLAND_DISPLAY) to a running "
-                         "desktop, or run with --headless"),
+    error = formatted(tr("cannot open a window (%s): start it from a desktop, or name one with "
+                         "DISPLAY=:0 verdanis; without a desktop, printf 'wait 5\\nshot screen\\n' "
+                         "| verdanis --headless --script - writes the first screen to screen.png"),
                       reason.c_str());
     return nullptr;
   }
   return std::make_unique<WindowPlatform>(std::move(session), std::move(display), options,
-                                          WindowMemory{given, remembered});
+                                          WindowMemory{given, remembered, steady_us()});
 }
 
 WindowPlatform::WindowPlatform(std::unique_ptr<SdlSession> session,
@@ -297,6 +298,14 @@ void WindowPlatform::attach_tone_feed(ToneFeed& feed) {
 
 void WindowPlatform::tones_queued() {
   audio_->tones_queued(steady_us());
+}
+
+void WindowPlatform::trace(std::string_view event) {
+  if (!memory_.given.trace) return;
+  char time[32];
+  std::snprintf(time, sizeof time, "%.3f ",
+                static_cast<double>(steady_us() - memory_.started_us) / 1e6);
+  memory_.given.trace(time + std::string(event));
 }
 
 FileRead WindowPlatform::read_data_file(std::string_view name, size_t max_bytes) {

@@ -39,6 +39,7 @@ class SdlSession {
 struct WindowMemory {
   WindowOptions given;
   WindowSettings remembered;
+  int64_t started_us = 0;  // when the window opened, for the trace's times
 };
 
 class WindowPlatform final : public Platform {
@@ -57,6 +58,7 @@ class WindowPlatform final : public Platform {
   void tones_queued() override;
   void detach_tone_feed() override;
   FileRead read_data_file(std::string_view name, size_t max_bytes) override;
+  void trace(std::string_view event) override;
 
   bool has_sound_device() const { return audio_->has_device(); }
   bool sound_on() const { return !audio_->muted(); }

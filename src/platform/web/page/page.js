@@ -349,12 +349,17 @@
     start();
   }
 
-  // The one-file page carries the program's WebAssembly and the pictures inside, in base64:
-  // from a file (file://) a browser fetches nothing. Null on the served page.
+  // The one-file page (its head says so) carries the program's WebAssembly and the pictures
+  // inside, in base64, after this script: from a file (file://) a browser fetches nothing.
+  // Null on the served page; a damaged or cut copy of the file throws.
+  const packedPage = document.querySelector('meta[name="verdanis-packed"]') !== null;
+  const kDamagedPage = 'Ce fichier verdanis.html est abîmé ou incomplet : copiez-le de nouveau.';
+
   function packedProgram() {
+    if (!packedPage) return null;
     const wasm = document.getElementById('packed-wasm');
     const files = document.getElementById('packed-files');
-    if (!wasm || !files) return null;
+    if (!wasm || !files) throw new Error('the program is not all there');
     return {
       wasm: fromBase64(wasm.textContent.trim()),
       files: JSON.parse(files.textContent).map(([name, bytes]) => [name, fromBase64(bytes)]),
@@ -417,6 +422,7 @@
       packed = packedProgram();
     } catch (e) {
       fail(e);
+      say(kDamagedPage);
       return;
     }
     if (packed) {
@@ -440,6 +446,7 @@
       handOver();
     } catch (e) {
       fail(e);
+      if (packed) say(kDamagedPage);
       return;
     }
     status.phase = 'ready';
@@ -581,5 +588,10 @@
 
   if (touchScreen.matches) say('Touchez l\'écran pour commencer');
   showKeys(touchScreen.matches);
-  load();
+  // The one-file page's program and pictures follow this script: they are read once all there.
+  if (packedPage && document.readyState === 'loading') {
+    document.addEventListener('DOMContentLoaded', load);
+  } else {
+    load();
+  }
 })();
