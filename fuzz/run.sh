@@ -1,46 +1,68 @@
 #!/usr/bin/env bash
-# Builds the picture-file fuzzer with clang under AddressSanitizer and UndefinedBehaviorSanitizer
-# and runs it for SECONDS (default 60) on a seed corpus of well-formed, truncated and oversized
-# files that it writes first. Crashing inputs are kept in build-fuzz/findings/.
-#   fuzz/run.sh [SECONDS]
+# Builds the fuzz targets with clang under AddressSanitizer and UndefinedBehaviorSanitizer and
+# runs each for SECONDS (default 60), FUZZ_JOBS of them at a time (default 4), each on one core.
+# First each target replays the inputs that once broke it (fuzz/regressions/TARGET/); then it
+# fuzzes from a seed corpus made from the program's own inputs (fuzz/make_seeds.py), with its
+# dictionary, keeping what it learns in build-fuzz/corpus/TARGET/ (FUZZ_BUILD names another
+# folder). Findings go to build-fuzz/findings/; the last lines give the inputs each target ran.
+# Exit 1 on any finding.
+#   fuzz/run.sh [SECONDS] [TARGET...]     targets: picture figure tune script startup des
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-build="build-fuzz"  # quoted: a folder name, not a subtraction
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(picture figure tune script startup des)
+jobs=${FUZZ_JOBS:-4}
+build="${FUZZ_BUILD:-build-fuzz}"  # quoted: a folder name, not a subtraction
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
 
 CXX=${CXX:-clang++} cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVERDANIS_FUZZ=ON -DVERDANIS_TESTS=OFF -DVERDANIS_BENCH=OFF -DVERDANIS_SDL=OFF \
   -DCMAKE_CXX_FLAGS="$flags" >/dev/null
-cmake --build "$build" --target picture_fuzz -j "${JOBS:-$(nproc 2>/dev/null || echo 2)}"
+cmake --build "$build" -j "$jobs" --target "${targets[@]/%/_fuzz}"
 
-corpus="$build/picture_corpus"
-mkdir -p "$corpus" "$build/findings"
-python3 - "$corpus" <<'PY'
-import struct, sys, os
-out = sys.argv[1]
-def block(w, h, fill=0x5A):
-    return struct.pack('<HH', w, h) + bytes([fill]) * (h * ((w + 7) // 8))
-def picture(data, length=None, marker=0xFD):
-    # Saved from 3A7C:0010: the segment and offset play no part in loading.
-    return struct.pack('<BHHH', marker, 0x3A7C, 0x0010, len(data) if length is None else length) + data
-seeds = {
-    'lesson': picture(block(201, 200)),
-    'micro': picture(block(198, 91)),
-    'cell': picture(block(8, 8)),
-    'narrow': picture(block(5, 3, 0xFF)),
-    'empty_block': picture(block(0, 0)),
-    'header_only': picture(b'', 0),
-    'cut_header': b'\xfd\x00\x00',
-    'cut_data': picture(block(201, 200))[:1000],
-    'length_past_buffer': picture(block(201, 200), 0xFFFF),
-    'block_past_data': picture(struct.pack('<HH', 640, 200) + b'\xff' * 64),
-    'wide': picture(block(640, 100)),
+rm -rf "$build/seeds"
+python3 fuzz/make_seeds.py . "$build/seeds"
+mkdir -p "$build/findings" "$build/logs"
+
+# The largest input worth trying for each target: a whole picture file, a long script ...
+declare -A max_len=([picture]=12000 [figure]=1024 [tune]=2048 [script]=4096 [startup]=20000
+                    [des]=65536)
+
+fuzz_one() {  # fuzz_one TARGET: replays its regressions, then fuzzes; its log in logs/
+  local t=$1 bin="$build/fuzz/$1_fuzz" log="$build/logs/$1.log"
+  local options=(-close_fd_mask=3 -timeout=30 -rss_limit_mb=4096 -max_len="${max_len[$t]}"
+                 -artifact_prefix="$build/findings/$t-" -print_final_stats=1)
+  local dict="fuzz/dictionaries/$t.dict"
+  [ -f "$dict" ] && options+=(-dict="$dict")
+  : >"$log"
+  if compgen -G "fuzz/regressions/$t/*" >/dev/null; then
+    "$bin" "${options[@]}" fuzz/regressions/"$t"/* >>"$log" 2>&1 || return 1
+  fi
+  mkdir -p "$build/corpus/$t"
+  "$bin" "${options[@]}" -max_total_time="$seconds" "$build/corpus/$t" "$build/seeds/$t" \
+    >>"$log" 2>&1
 }
-for name, data in seeds.items():
-    with open(os.path.join(out, name), 'wb') as f:
-        f.write(data)
-PY
 
-"$build/fuzz/picture_fuzz" "$corpus" -max_total_time="$seconds" -max_len=12000 \
-  -artifact_prefix="$build/findings/" -print_final_stats=1
+failed=0
+declare -A pids=()
+for t in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do sleep 1; done
+  fuzz_one "$t" &
+  pids[$t]=$!
+done
+for t in "${targets[@]}"; do
+  wait "${pids[$t]}" || failed=1
+done
+for t in "${targets[@]}"; do
+  log="$build/logs/$t.log"
+  runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || true)
+  if grep -qE '^==[0-9]+==ERROR|^SUMMARY: |Test unit written|deadly signal' "$log"; then
+    echo "$t: FINDING after ${runs:-?} inputs (see $log and $build/findings/)"
+    failed=1
+  else
+    echo "$t: ${runs:-?} inputs in ${seconds} s, no finding"
+  fi
+done
+exit "$failed"

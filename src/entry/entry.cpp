@@ -19,6 +19,7 @@
 #include "i18n/messages.hpp"
 #include "platform/headless/headless_platform.hpp"
 #include "platform/headless/script.hpp"
+#include "platform/headless/script_schedule.hpp"
 #include "platform/headless/shots.hpp"
 #include "platform/host/picture_folders.hpp"
 
@@ -126,28 +127,15 @@ bool open_trace(const std::string& file, std::ofstream& out, TraceSink& sink) {
 int64_t schedule_script(platform::HeadlessPlatform& p,
                         const std::vector<platform::ScriptCommand>& commands,
                         const std::string& shots_dir, bool& shot_failed) {
-  int64_t at = 0;
-  for (const platform::ScriptCommand& command : commands) {
-    switch (command.kind) {
-      case platform::ScriptCommand::Kind::Wait:
-        // The script reader takes no negative wait, so this rounds to the nearest millisecond.
-        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
-        at += static_cast<int64_t>(command.seconds * 1000.0 + 0.5);
-        break;
-      case platform::ScriptCommand::Kind::Key:
-        p.press_at(at, command.key);
-        break;
-      case platform::ScriptCommand::Kind::Shot:
-        p.call_at(at, [&p, &shots_dir, &shot_failed, name = command.name] {
+  return platform::schedule_script(
+      p, commands, [&p, &shots_dir, &shot_failed](int64_t at, const std::string& name) {
+        p.call_at(at, [&p, &shots_dir, &shot_failed, name] {
           if (!platform::write_shot(shots_dir, name, *p.frame())) {
             say(formatted(tr("cannot write the shot %s in %s"), name.c_str(), shots_dir.c_str()));
             shot_failed = true;
           }
         });
-        break;
-    }
-  }
-  return at;
+      });
 }
 
 int run_headless(const Options& o, const std::vector<std::string>& picture_folders) {

@@ -69,6 +69,17 @@ TEST_F(RunnerTest, AShotsFolderThatCannotBeWrittenIsRefusedBeforeTheScriptRuns) 
   EXPECT_EQ(verdanis("--headless --script - --shots missing").status, 0);
 }
 
+TEST_F(RunnerTest, AWaitNoClockCanRunIsRefusedNamingItsLineAndNothingRuns) {
+  for (const char* wait : {"nan", "inf", "1e300", "864001"}) {
+    const CommandRun run =
+        verdanis("--headless --script - --trace trace.txt --data '" + kData + "'",
+                 std::string("printf 'wait 1\\nwait ") + wait + "\\nkey O\\n' | ");
+    EXPECT_EQ(run.status, 2) << wait;
+    EXPECT_THAT(run.output, HasSubstr("script line 2: wait takes ")) << wait;
+    EXPECT_FALSE(fs::exists(scratch_ / "trace.txt")) << wait << ": the script ran";
+  }
+}
+
 TEST_F(RunnerTest, ADataFolderWithoutPicturesIsRefusedBeforeAnyWindowOpens) {
   fs::create_directory(scratch_ / "empty");
   for (const char* data : {"missing", "empty"}) {

@@ -89,6 +89,13 @@ TEST(Script, TypeDecodesUtf8IntoCodePage437Keys) {
   EXPECT_EQ(typed_codes("type \xC3\xA7\xE2\x94\x90\n"), (std::vector<uint8_t>{0x87, 0xBF}));
 }
 
+TEST(Script, AWaitMayLastFromNothingToTenDays) {
+  const std::vector<ScriptCommand> commands = parse_script("wait 0\nwait 864000\nwait 0.05\n");
+  ASSERT_EQ(commands.size(), 3u);
+  EXPECT_EQ(commands[1].seconds, 864000);
+  EXPECT_EQ(commands[2].seconds, 0.05);
+}
+
 TEST(Script, RefusesWhatItCannotReadNamingTheLine) {
   struct Case {
     const char* what;
@@ -103,9 +110,10 @@ TEST(Script, RefusesWhatItCannotReadNamingTheLine) {
       {"a surrogate", "type \xED\xA0\x80", "text is not UTF-8"},
       {"a character outside the code page", "type \xE2\x82\xAC", "cannot be typed"},
       {"a negative wait", "wait -1", "wait takes one number"},
-      {"a wait that is not a number", "wait nan", "wait takes one number"},
-      {"an endless wait", "wait inf", "wait takes one number"},
-      {"a wait past what the clock can count", "wait 1e300", "wait takes one number"},
+      {"a wait that is not a number", "wait 1\nwait nan", "line 2: wait takes one number"},
+      {"an endless wait", "wait inf", "wait takes from 0 to 864000"},
+      {"a wait past what the clock can count", "wait 1e300", "wait takes from 0 to 864000"},
+      {"a wait just past ten days", "wait 864000.5", "wait takes from 0 to 864000"},
       {"an unknown command", "jump 3", "unknown command: jump"},
   };
   for (const Case& c : cases) {

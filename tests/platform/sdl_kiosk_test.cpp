@@ -210,10 +210,11 @@ TEST_F(KioskTest, TheTitleTellsTheWindowKeysAndFullScreenSaysHowToLeaveIt) {
   EXPECT_EQ(all, 20 * 120) << "no notice in a window";
   const uint64_t revision = frame_.revision;
 
+  // Timed from the press, since reading the corner back is slow under the sanitizers.
+  const auto start = std::chrono::steady_clock::now();
   testing::push_key_down(SDLK_F11);
   settle(p);
   EXPECT_GT(corner(white), 100) << "the notice";
-  const auto start = std::chrono::steady_clock::now();
   while (corner(green) != all && std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
     p.wait_for_key(100);
   EXPECT_EQ(corner(green), all) << "the screen as it was";

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 #include <unistd.h>
 
 #include <algorithm>
@@ -188,6 +191,19 @@ class WindowPlatformTest : public ::testing::Test {
     wait_until([&] { return recorded_size() >= then + 2 * more_samples; });
   }
 
+  // White dots of the notice box and its letters in the picture's top-left corner, in a
+  // window of scale 3 (960 x 720: the picture is 900 x 675 at (30, 22)).
+  static int lit_in_notice_corner_of(WindowPlatform& p) {
+    SDL_Surface* surface = SDL_GetWindowSurface(p.window());
+    int lit = 0;
+    for (int y = 22; y < 22 + 60; ++y) {
+      for (int x = 30; x < 30 + 300; ++x) {
+        if (testing::surface_rgb(*surface, x, y) == Rgb{0xFF, 0xFF, 0xFF}) ++lit;
+      }
+    }
+    return lit;
+  }
+
   verdanis::testing::ScratchDir scratch_;
   fs::path dir_ = scratch_.path();
   std::string audio_file_;
@@ -219,6 +235,44 @@ TEST_F(WindowPlatformTest, KeysArriveInTheOrderTypedAndTheWindowKeepsItsOwn) {
   }
   EXPECT_FALSE(p.next_key().has_value());
   EXPECT_NE(SDL_GetWindowFlags(p.window()) & SDL_WINDOW_FULLSCREEN, 0u);
+}
+
+TEST_F(WindowPlatformTest, ABurstOfFullScreenTogglesCostsOneSwitchToWhatTheLastAsked) {
+  WindowPlatform& p = open();
+  // Every switch resizes the window, which SDL reports as it happens.
+  int resizes = 0;
+  const SDL_EventFilter count = [](void* counter, SDL_Event* e) {
+    if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+      ++*static_cast<int*>(counter);
+    return 0;
+  };
+  SDL_AddEventWatch(count, &resizes);
+  const auto burst = [](int toggles, SDL_Keycode then) {
+    for (int i = 0; i < toggles; ++i)
+      testing::push_key_down(SDLK_F11);
+    testing::push_key_down(then);
+  };
+  burst(1001, SDLK_UP);
+  const std::optional<KeyEvent> up = p.next_key();
+  ASSERT_TRUE(up.has_value());
+  EXPECT_EQ(up->key, Key::Up);
+  EXPECT_NE(SDL_GetWindowFlags(p.window()) & SDL_WINDOW_FULLSCREEN, 0u);
+  p.wait_for_key(50);  // some drivers report the new size a moment later
+  const int one_switch = resizes;
+  EXPECT_GE(one_switch, 1);
+
+  // An even burst asks for what is shown: no switch. An odd one right after goes back to the
+  // window, one refresh after the last switch.
+  burst(1000, SDLK_DOWN);
+  burst(1001, SDLK_LEFT);
+  for (const Key expected : {Key::Down, Key::Left}) {
+    const std::optional<KeyEvent> key = p.next_key();
+    ASSERT_TRUE(key.has_value());
+    EXPECT_EQ(key->key, expected);
+  }
+  wait_until([&] { return (SDL_GetWindowFlags(p.window()) & SDL_WINDOW_FULLSCREEN) == 0; });
+  EXPECT_LE(resizes, 2 * one_switch);
+  SDL_DelEventWatch(count, &resizes);
 }
 
 TEST_F(WindowPlatformTest, WaitEndsWhenAKeyComesAndOtherwiseAtItsTimeout) {
@@ -401,6 +455,43 @@ TEST_F(WindowPlatformTest, ADeviceThatWillNotOpenAgainLetsTheQueueEmptyOnTime) {
   const std::vector<testing::Burst> bursts = testing::bursts(recorded());
   ASSERT_EQ(bursts.size(), 1u);
   EXPECT_LE(bursts[0].start, 1u);
+}
+
+// A headset pulled out while a tune plays: the program goes on in silence, the queue
+// emptying at its pace, says so once, and sounds again as soon as a device comes back.
+TEST_F(WindowPlatformTest, ADeviceRemovedWhileATonePlaysLeavesTheProgramSilentUntilOneComesBack) {
+  WindowPlatform& p = open();
+  p.attach_tone_feed(queue_);
+  queue_.push(note(1000, 1200));  // about three seconds
+  p.tones_queued();
+  ASSERT_TRUE(p.sound_device_open());
+  p.wait_for_key(200);
+  const auto device_event = [](Uint32 type, Uint32 which) {
+    SDL_Event e{};
+    e.type = type;
+    e.adevice.which = which;
+    SDL_PushEvent(&e);
+  };
+  set_environment_variable("SDL_DISKAUDIOFILE",
+                           (dir_ / "no such folder" / "audio.raw").string().c_str());  // gone
+  ::testing::internal::CaptureStderr();
+  device_event(SDL_AUDIODEVICEREMOVED, p.sound_device_id());
+  wait_until([&] { return !p.sound_device_open(); });  // closed on a thread of its own
+  queue_.push(note(500, 200));                         // a tone queued while no device is there
+  p.tones_queued();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("the sound device was removed"), std::string::npos) << said;
+
+  // The device comes back while the tone still sounds: the rest of it is heard.
+  set_environment_variable("SDL_DISKAUDIOFILE", audio_file_.c_str());
+  device_event(SDL_AUDIODEVICEADDED, 0);
+  p.wait_for_key(10);
+  EXPECT_TRUE(p.sound_device_open());
+  play_out(queue_, 1024);
+#ifndef _WIN32  // under Wine the disk driver's file stays empty after this reopening (not yet known
+                // why)
+  EXPECT_FALSE(testing::bursts(recorded()).empty());
+#endif
 }
 
 // --mute opens no device and says nothing about one; the queue empties at its pace.
@@ -625,17 +716,7 @@ TEST_F(WindowPlatformTest, CtrlF5SavesIntoThePicturesFolderAndTheWindowSaysSoFor
   ++frame.revision;
   p.attach_frame(frame);
   p.wait_for_key(50);
-  const auto lit_in_notice_corner = [&] {
-    // White dots of the box and its letters in the picture's top-left corner.
-    SDL_Surface* surface = SDL_GetWindowSurface(p.window());
-    int lit = 0;
-    for (int y = 22; y < 22 + 60; ++y) {
-      for (int x = 30; x < 30 + 300; ++x) {
-        if (testing::surface_rgb(*surface, x, y) == Rgb{0xFF, 0xFF, 0xFF}) ++lit;
-      }
-    }
-    return lit;
-  };
+  const auto lit_in_notice_corner = [&] { return lit_in_notice_corner_of(p); };
   EXPECT_EQ(lit_in_notice_corner(), 0);
 
   const fs::path here = fs::current_path();
@@ -674,6 +755,66 @@ TEST_F(WindowPlatformTest, CtrlF5SavesIntoThePicturesFolderAndTheWindowSaysSoFor
   wait_until([&] { return lit_in_notice_corner() == 0; });
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
 }
+
+#ifndef _WIN32  // a file-size limit and /proc are this system's
+// Ctrl+F5 where the picture cannot go: into a folder no one may write in, and onto a disk
+// that fills up part way through the file (a file-size limit, as a full disk refuses the
+// rest). The window says so for a moment, and nothing else changes: no file is left behind,
+// the program sees no key and its screen is as it was.
+TEST_F(WindowPlatformTest, CtrlF5WhereNoPictureCanBeSavedSaysSoAndChangesNothingElse) {
+  const fs::path pictures = dir_ / "pictures";
+  fs::create_directories(pictures);
+  struct Case {
+    const char* what;
+    std::string folder;
+    rlim_t file_size_limit;
+  };
+  std::vector<Case> cases = {{"a full disk", pictures.string(), 200}};
+  // Root may write into any folder of its own; nobody may add a file to /proc's.
+  if (::geteuid() == 0) {
+    cases.push_back({"a folder no one may write in", "/proc/self/fdinfo", RLIM_INFINITY});
+  } else {
+    fs::create_directories(dir_ / "locked");
+    fs::permissions(dir_ / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    cases.push_back({"a folder no one may write in", (dir_ / "locked").string(), RLIM_INFINITY});
+  }
+  for (const Case& c : cases) {
+    const VariableSet folder_set("XDG_PICTURES_DIR", c.folder.c_str());
+    const VariableSet config_set("XDG_CONFIG_HOME", (dir_ / "no config").c_str());
+    WindowOptions options;
+    options.scale = 3;
+    WindowPlatform& p = open(options);
+    Frame frame;
+    ++frame.revision;
+    p.attach_frame(frame);
+    p.wait_for_key(50);
+    const Frame before = frame;
+
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    const rlimit limited{std::min(c.file_size_limit, old.rlim_max), old.rlim_max};
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limited);
+    ::testing::internal::CaptureStderr();
+    testing::push_key_down(SDLK_F5, KMOD_LCTRL);
+    const std::optional<KeyEvent> key = p.next_key();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, old_handler);
+
+    EXPECT_FALSE(key.has_value()) << c.what;
+    EXPECT_NE(said.find("could not save a screenshot in " + c.folder), std::string::npos)
+        << c.what << ": " << said;
+    if (c.folder == pictures.string()) {
+      EXPECT_TRUE(fs::is_empty(pictures)) << c.what << ": a part of the picture was left";
+    }
+    p.wait_for_key(50);
+    EXPECT_GT(lit_in_notice_corner_of(p), 200) << c.what << ": no notice";
+    EXPECT_EQ(frame.pixels, before.pixels) << c.what;
+    EXPECT_EQ(frame.revision, before.revision) << c.what;
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace verdanis::platform

@@ -4,7 +4,8 @@
 // screenshot must be the runner's picture, and the end must show on the page. A second walk
 // serves the page without one of its pictures and compares it with the runner given a folder
 // without it. Then the three other ways a class reaches the page: verdanis.html opened as a
-// file, the served page started again offline, and the page on a touch screen.
+// file, the served page started again offline, the page on a touch screen, and a minute of
+// random keys.
 //
 //   node tests/web/browser_test.mjs --site build/web --verdanis build/check/verdanis --data data
 //
@@ -19,6 +20,7 @@ import { readPng } from './png.mjs';
 import { filePageWalk } from './file_page_walk.mjs';
 import { offlineVisit } from './offline_visit.mjs';
 import { touchWalk } from './touch_walk.mjs';
+import { randomKeysWalk } from './random_keys_walk.mjs';
 
 // ---- the walk: keys as a user presses them, and how long the screen takes to settle
 
@@ -506,6 +508,7 @@ async function main() {
     await filePageWalk(browser, join(work, 'file'), kWalk.slice(0, 3), tools);
     await offlineVisit(browser, join(work, 'offline'), kWalk.slice(0, 3), tools);
     await touchWalk(browser, join(work, 'touch'), tools);
+    await randomKeysWalk(browser, `http://127.0.0.1:${server.address().port}/index.html`, tools);
   } finally {
     await browser.close();
     server.close();

@@ -43,3 +43,31 @@ export function launchOptions(browserPath) {
   return {executablePath: browserPath, headless: true, args};
 }
 
+
+// A seeded stream of the keys the program reads, and a few it does not, pressed for `ms` at a
+// pupil's pace or faster, with now and then full screen on and off; never O, so the program
+// goes on. `during(elapsedMs)` is called between keys. Returns the number of keys pressed.
+const kRandomKeys = ['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Enter', 'Enter',
+  'Escape', 'F1', 'F10', 'Space', 's', 'S', 'n', 'N', 'h', 'p', 'k', 'm', 'Tab', 'Backspace',
+  'Shift', '1', 'z'];
+
+export async function pressRandomKeys(page, ms, seed, during = async () => {}) {
+  let state = seed >>> 0;
+  const random = () => {  // mulberry32
+    state = (state + 0x6D2B79F5) >>> 0;
+    let t = state;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+  const start = Date.now();
+  let pressed = 0;
+  while (Date.now() - start < ms) {
+    const r = random();
+    await page.keyboard.press(r < 0.005 ? 'F11' : kRandomKeys[Math.floor(random() * kRandomKeys.length)]);
+    pressed += 1;
+    await page.waitForTimeout(Math.floor(random() * (r < 0.9 ? 120 : 1500)));
+    await during(Date.now() - start);
+  }
+  return pressed;
+}

@@ -14,9 +14,6 @@ namespace verdanis::platform {
 
 namespace {
 
-// A hundred years: far beyond any walk, and well inside what a wait in milliseconds can hold.
-constexpr double kLongestWaitSeconds = 100.0 * 365 * 24 * 3600;
-
 struct NamedKey {
   const char* name;
   const char* alias;  // another name people use for the same key, or nullptr
@@ -101,10 +98,14 @@ std::vector<ScriptCommand> parse_script(const std::string& text) {
       char* end = nullptr;
       const double seconds = std::strtod(number.c_str(), &end);
       std::string extra;
-      // Not a number, infinite or beyond a lifetime would be no time the clock can reach.
-      if (number.empty() || *end != '\0' || !(seconds >= 0 && seconds <= kLongestWaitSeconds) ||
+      if (number.empty() || *end != '\0' || std::isnan(seconds) || seconds < 0 ||
           (words >> extra)) {
         fail(line, tr("wait takes one number of seconds"));
+      }
+      // strtod reads "inf" and 1e300 too: no time the clock can run.
+      if (seconds > kMaxWaitSeconds) {
+        fail(line, formatted(tr("wait takes from 0 to %d seconds (ten days)"),
+                             static_cast<int>(kMaxWaitSeconds)));
       }
       commands.push_back({ScriptCommand::Kind::Wait, line, seconds, {}, {}});
     } else if (command == "key") {

@@ -16,6 +16,9 @@
 
 namespace verdanis::platform {
 
+// The longest one wait may be: ten virtual days, far more than any walk needs.
+inline constexpr double kMaxWaitSeconds = 10 * 24 * 3600;
+
 struct ScriptCommand {
   enum class Kind { Wait, Key, Shot } kind;
   int line = 0;

@@ -197,6 +197,25 @@ void AudioOutput::tones_queued(int64_t now_us) {
   pace_from(now_us);
 }
 
+void AudioOutput::device_removed(SDL_AudioDeviceID which, int64_t now_us) {
+  if (state_ != State::Open || which != device_) return;
+  rest_device();
+  state_ = State::Resting;
+  if (!told_removed_) {
+    std::fprintf(stderr, "verdanis: %s\n",
+                 tr("the sound device was removed; running without sound until one comes back"));
+  }
+  told_removed_ = true;
+  // What was still to play goes on in silence, from now.
+  paced_ = true;
+  silent_idle_ = true;
+  pace_from(now_us);
+}
+
+void AudioOutput::device_added(int64_t now_us) {
+  if (state_ == State::Resting && paced_) tones_queued(now_us);
+}
+
 void AudioOutput::keep_pace(int64_t now_us) {
   if (state_ == State::Open) {
     if (now_us < rest_at_us_) return;

@@ -43,6 +43,13 @@ class AudioOutput {
   // rest time ago; without a device, takes the units that have passed.
   void keep_pace(int64_t now_us);
 
+  // SDL says an audio device went away (a headset pulled out): when it is this one, it is
+  // closed and what is queued is paced in silence; the next tone, or a device coming back
+  // (device_added) while something still sounds, opens the default device again.
+  void device_removed(SDL_AudioDeviceID which, int64_t now_us);
+  void device_added(int64_t now_us);
+  SDL_AudioDeviceID device_id() const { return device_; }
+
   // When keep_pace() should next be called at the latest (steady clock, µs), so that a long
   // wait does not keep a silent device open.
   int64_t next_check_us(int64_t now_us) const;
@@ -80,6 +87,7 @@ class AudioOutput {
   State state_ = State::NoDevice;
   bool paced_ = false;  // the device could not be opened again: this sound is paced silently
   bool told_reopen_failed_ = false;
+  bool told_removed_ = false;
   SDL_AudioDeviceID device_ = 0;
   int buffer_samples_ = 0;
   ToneSynth synth_;  // used only on the audio thread while the device is open

@@ -73,6 +73,8 @@ std::unique_ptr<WindowDisplay> WindowDisplay::open(int scale, WindowSize remembe
 
 WindowDisplay::WindowDisplay(SDL_Window* window) : window_(window) {
   read_refresh_rate();
+  fullscreen_shown_ = fullscreen_wanted_ =
+      (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 WindowDisplay::~WindowDisplay() {
@@ -266,24 +268,27 @@ void WindowDisplay::handle_window_event(const SDL_WindowEvent& event) {
   }
 }
 
-bool WindowDisplay::fullscreen() const {
-  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-}
-
 WindowSize WindowDisplay::windowed_size() const {
-  if (fullscreen()) return windowed_size_;
+  if (fullscreen_shown_) return windowed_size_;
   WindowSize size;
   SDL_GetWindowSize(window_, &size.w, &size.h);
   return size;
 }
 
-bool WindowDisplay::toggle_fullscreen() {
-  const bool full = fullscreen();
-  if (!full) windowed_size_ = windowed_size();
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  SDL_ShowCursor(full ? SDL_ENABLE : SDL_DISABLE);
+bool WindowDisplay::switch_fullscreen_if_due(int64_t now_us) {
+  if (fullscreen_wanted_ == fullscreen_shown_ || now_us < fullscreen_switch_due_us()) return false;
+  if (fullscreen_wanted_) windowed_size_ = windowed_size();
+  SDL_SetWindowFullscreen(window_, fullscreen_wanted_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  SDL_ShowCursor(fullscreen_wanted_ ? SDL_DISABLE : SDL_ENABLE);
+  fullscreen_shown_ = fullscreen_wanted_;
+  last_switch_us_ = now_us;
   layout_stale_ = true;
-  return !full;
+  return fullscreen_shown_;
+}
+
+int64_t WindowDisplay::fullscreen_switch_due_us() const {
+  if (fullscreen_wanted_ == fullscreen_shown_) return std::numeric_limits<int64_t>::max();
+  return last_switch_us_ + refresh_us_;
 }
 
 }  // namespace verdanis::platform

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,9 +53,16 @@ class WindowDisplay {
   WindowRect notice_rect() const;
 
   void handle_window_event(const SDL_WindowEvent& event);
-  // Returns whether the window is now in full screen.
-  bool toggle_fullscreen();
-  bool fullscreen() const;
+  // Asks for the other of window and full screen. Switching costs the display server a round
+  // trip or more, so a burst of requests is settled at most once a refresh, to what the last
+  // one asked: a thousand F11 presses queued cost one switch, or none. Returns true when the
+  // switch it made went into full screen.
+  void request_fullscreen_toggle() { fullscreen_wanted_ = !fullscreen_wanted_; }
+  bool switch_fullscreen_if_due(int64_t now_us);
+  // When a requested switch is due (steady clock, µs); the far future when none waits.
+  int64_t fullscreen_switch_due_us() const;
+  // Full screen as last asked for (it is shown within a refresh).
+  bool fullscreen() const { return fullscreen_wanted_; }
   // The window's size out of full screen (in full screen, the size it had before).
   WindowSize windowed_size() const;
   int64_t refresh_us() const { return refresh_us_; }
@@ -87,6 +95,9 @@ class WindowDisplay {
   int64_t notice_until_us_ = 0;
   bool notice_drawn_ = false;
   int64_t refresh_us_ = 16'667;
+  bool fullscreen_wanted_ = false;
+  bool fullscreen_shown_ = false;
+  int64_t last_switch_us_ = std::numeric_limits<int64_t>::min() / 2;
   WindowSize windowed_size_;
 };
 

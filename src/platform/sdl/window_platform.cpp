@@ -181,12 +181,17 @@ void WindowPlatform::handle(const SDL_Event& event) {
       const KeyDown down =
           translate_key_down(event.key.keysym.sym, event.key.keysym.mod, event.key.repeat != 0);
       if (down.key) push_key(*down.key, event.key.timestamp);
-      if (down.command == WindowCommand::ToggleFullscreen && display_->toggle_fullscreen())
-        say_how_to_leave_full_screen();
+      if (down.command == WindowCommand::ToggleFullscreen) display_->request_fullscreen_toggle();
       if (down.command == WindowCommand::Screenshot) take_screenshot();
       if (down.command == WindowCommand::ToggleSound) toggle_sound();
       break;
     }
+    case SDL_AUDIODEVICEREMOVED:
+      if (event.adevice.iscapture == 0) audio_->device_removed(event.adevice.which, steady_us());
+      break;
+    case SDL_AUDIODEVICEADDED:
+      if (event.adevice.iscapture == 0) audio_->device_added(steady_us());
+      break;
     case SDL_TEXTINPUT:
       for (const KeyEvent& key : translate_text(event.text.text)) {
         push_key(key, event.text.timestamp);
@@ -202,6 +207,11 @@ void WindowPlatform::take_queued_events() {
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     handle(event);
   }
+  settle_fullscreen(steady_us());
+}
+
+void WindowPlatform::settle_fullscreen(int64_t now_us) {
+  if (display_->switch_fullscreen_if_due(now_us)) say_how_to_leave_full_screen();
 }
 
 void WindowPlatform::take_screenshot() {
@@ -225,6 +235,7 @@ void WindowPlatform::take_screenshot() {
 }
 
 void WindowPlatform::present_if_due(int64_t now_us) {
+  settle_fullscreen(now_us);
   display_->expire_notice(now_us);
   if (!display_->stale() || now_us < display_->next_present_us()) return;
   if (display_->present(now_us)) latency_.presented(steady_us(), display_->shown_revision());
@@ -281,7 +292,8 @@ void WindowPlatform::wait_for_key(int64_t timeout_ms) {
     present_if_due(now);
     now = steady_us();
     if (now >= deadline) return;
-    int64_t wake = std::min({deadline, audio_->next_check_us(now), display_->notice_ends_us()});
+    int64_t wake = std::min({deadline, audio_->next_check_us(now), display_->notice_ends_us(),
+                             display_->fullscreen_switch_due_us()});
     if (display_->stale()) wake = std::min(wake, std::max(display_->next_present_us(), now));
     const auto sleep_ms =
         static_cast<int>(std::clamp<int64_t>((wake - now + 999) / 1000, 1, 24 * 3600 * 1000));

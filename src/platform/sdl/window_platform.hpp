@@ -65,6 +65,7 @@ class WindowPlatform final : public Platform {
   bool sound_device_open() const { return audio_->device_open(); }
   int sound_buffer_samples() const { return audio_->buffer_samples(); }
   int sound_sample_rate() const { return audio_->sample_rate(); }
+  SDL_AudioDeviceID sound_device_id() const { return audio_->device_id(); }
   SDL_Window* window() const { return display_->window(); }
 
  private:
@@ -77,6 +78,8 @@ class WindowPlatform final : public Platform {
   void handle(const SDL_Event& event);
   void push_key(const KeyEvent& key, Uint32 timestamp);
   void take_screenshot();
+  // Makes a full-screen switch asked for when it is due, and says how to leave full screen.
+  void settle_fullscreen(int64_t now_us);
   void say_how_to_leave_full_screen();
   void toggle_sound();
   void remember_settings() const;
