@@ -46,10 +46,7 @@ AudioOutput::AudioOutput(bool muted, int64_t rest_after_us)
     if (SDL_WasInit(SDL_INIT_AUDIO) != 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
-  // Opened to know there is a device: the first tone opens it again with the buffers that
-  // suit it (the opening's tune comes at once).
-  rest_device();
-  state_ = State::Resting;
+  state_ = State::Open;
 }
 
 AudioOutput::~AudioOutput() {
@@ -66,13 +63,11 @@ bool AudioOutput::open_device(uint64_t queued_units) {
   wanted.samples = queued_units >= kLongSoundUnits ? kLongBufferSamples : kShortBufferSamples;
   wanted.callback = &AudioOutput::fill;
   wanted.userdata = this;
+  // One device at a time: a sound card may take one stream only (and SDL's disk driver writes
+  // one file). The last close has long ended unless this tone comes right after it.
+  join_closer();
   SDL_AudioSpec obtained{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-  if (device_ == 0 && closer_.joinable()) {
-    // A sound card that takes one stream at a time is free once the last one has closed.
-    join_closer();
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-  }
   if (device_ == 0) return false;
   // The device starts paused, so its thread does not read the synthesiser before this.
   synth_ = ToneSynth(obtained.freq, kAmplitude);
@@ -165,6 +160,13 @@ void AudioOutput::tones_queued(int64_t now_us) {
     }
     pace_from(now_us);
     return;
+  }
+  // A device opened with short buffers that has nothing to play yet is opened again with
+  // long ones for a long sound (the opening's tune, right after the start).
+  if (state_ == State::Open && buffer_samples_ < kLongBufferSamples && idle_.load() &&
+      feed_.load() != nullptr && feed_.load()->units_left() >= kLongSoundUnits) {
+    rest_device();
+    state_ = State::Resting;
   }
   // Tried at every new tone, even while earlier ones are paced without the device: it then
   // plays what is left of them.
