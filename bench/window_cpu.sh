@@ -60,6 +60,9 @@ fi
 
 STARTED="$(date -u '+%Y-%m-%d %H:%M UTC'), program at commit $(git log -1 --format=%h 2>/dev/null || echo '?')"
 WORK=$(mktemp -d)
+# The window's remembered size, full screen and sound live in the user's configuration; a
+# folder of the bench's own keeps every run at the same start, whatever was saved before.
+export XDG_CONFIG_HOME=$WORK/config XDG_DATA_HOME=$WORK/data-home
 XVFB_PID=""
 PID=""
 cleanup() {
@@ -127,7 +130,7 @@ program_round() {
   : >"$WORK/latency.log"
   VERDANIS_LATENCY_LOG="$WORK/latency.log" "$BIN" --data data >"$WORK/out.log" 2>"$WORK/err.log" &
   PID=$!
-  WINDOW=$(timeout 20 xdotool search --sync --name '^VERDANIS$' | head -1)
+  WINDOW=$(timeout 20 xdotool search --sync --name '^VERDANIS' | head -1)
   [[ -n $WINDOW ]] || { echo "window_cpu: the window did not open" >&2; cat "$WORK/err.log" >&2; exit 1; }
   xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
   # The opening's pictures and tune, 6 s of its 10 (it ends by itself after that).
