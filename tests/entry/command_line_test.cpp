@@ -79,8 +79,8 @@ TEST(CommandLine, TheWindowWritesTheTraceAndWithoutADesktopSaysWhatWorks) {
   verdanis::testing::ScratchDir scratch;
   const std::string in = "cd '" + scratch.path().string() + "' && ";
   const CommandRun traced = verdanis::testing::run_shell(
-      in +
-      "env XDG_CONFIG_HOME=config SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout -s TERM 2 " +
+      in + "env XDG_CONFIG_HOME='" + (scratch.path() / "config").string() +
+      "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout -s TERM 2 " +
       VERDANIS_BINARY_DIR "/verdanis --mute --data " VERDANIS_SOURCE_DIR "/data --trace trace.log");
   std::ifstream file(scratch.path() / "trace.log");
   const std::string trace((std::istreambuf_iterator<char>(file)), {});
