@@ -74,13 +74,15 @@ TEST(CommandLine, ErrorsAreInTheLocalesLanguage) {
 
 // The window writes the trace the headless runner writes (SDL's offscreen window here, ended by
 // a signal as a desktop session ending would); without a desktop, the message gives a command
-// that works.
+// that works. `timeout --foreground` sends its one signal to the program alone: without it the
+// process group gets a second one, which acts at once (as it should) and at times before the
+// exit line is written.
 TEST(CommandLine, TheWindowWritesTheTraceAndWithoutADesktopSaysWhatWorks) {
   verdanis::testing::ScratchDir scratch;
   const std::string in = "cd '" + scratch.path().string() + "' && ";
   const CommandRun traced = verdanis::testing::run_shell(
       in + "env XDG_CONFIG_HOME='" + (scratch.path() / "config").string() +
-      "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout -s TERM 2 " +
+      "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout --foreground -s TERM 2 " +
       VERDANIS_BINARY_DIR "/verdanis --mute --data " VERDANIS_SOURCE_DIR "/data --trace trace.log");
   std::ifstream file(scratch.path() / "trace.log");
   const std::string trace((std::istreambuf_iterator<char>(file)), {});
