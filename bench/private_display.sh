@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sourced by the window benches, after they set NAME (for their messages): checks the
-# tools, makes a scratch folder $WORK, starts a private X server (1920 x 1080) on a free display
+# tools, makes a scratch folder $WORK (the user's configuration inside it), starts a private X server (1920 x 1080) on a free display
 # and exports DISPLAY; on exit it ends $PROGRAM_PID and the server and removes $WORK.
 # shellcheck disable=SC2154  # NAME is set by the bench that sources this file
 for tool in Xvfb xdotool xwd convert; do
@@ -8,6 +8,9 @@ for tool in Xvfb xdotool xwd convert; do
 done
 
 WORK=$(mktemp -d)
+# The window's remembered size, full screen and sound live in the user's configuration; a
+# folder of the bench's own keeps every run at the same start, whatever was saved before.
+export XDG_CONFIG_HOME=$WORK/config XDG_DATA_HOME=$WORK/data-home
 XVFB_PID=""
 PROGRAM_PID=""
 cleanup() {

@@ -50,35 +50,15 @@ if [[ ! -x $BARE ]]; then
   cmake --build "$(dirname "$BIN")" --target bare_window >/dev/null ||
     { echo "window_cpu: cannot build $BARE" >&2; exit 2; }
 fi
-for tool in Xvfb xdotool xwd convert; do
-  command -v "$tool" >/dev/null || { echo "window_cpu: $tool is missing" >&2; exit 2; }
-done
 [[ -n $SHOTS ]] && mkdir -p "$SHOTS"
 if [[ -z ${SDL_AUDIODRIVER:-} ]]; then
   export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
 fi
 
 STARTED="$(date -u '+%Y-%m-%d %H:%M UTC'), program at commit $(git log -1 --format=%h 2>/dev/null || echo '?')"
-WORK=$(mktemp -d)
-# The window's remembered size, full screen and sound live in the user's configuration; a
-# folder of the bench's own keeps every run at the same start, whatever was saved before.
-export XDG_CONFIG_HOME=$WORK/config XDG_DATA_HOME=$WORK/data-home
-XVFB_PID=""
-PID=""
-cleanup() {
-  if [[ -n $PID ]]; then kill "$PID" 2>/dev/null || true; fi
-  if [[ -n $XVFB_PID ]]; then kill "$XVFB_PID" 2>/dev/null || true; fi
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-# A free display number.
-N=90
-while [[ -e /tmp/.X$N-lock || -e /tmp/.X11-unix/X$N ]]; do N=$((N + 1)); done
-Xvfb ":$N" -screen 0 1920x1080x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-export DISPLAY=":$N"
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+NAME=window_cpu
+# shellcheck source=bench/private_display.sh
+source bench/private_display.sh
 
 # Each thread's run time (ns) and count of times put on a processor so far, one line a thread.
 # Threads come and go (the audio thread ends while the sound device rests), so a figure over a
@@ -86,7 +66,7 @@ for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; slee
 # past off the sum.
 thread_counts() {
   local task
-  for task in /proc/"$PID"/task/*; do
+  for task in /proc/"$PROGRAM_PID"/task/*; do
     [[ -r $task/schedstat ]] && echo "${task##*/} $(cut -d' ' -f1,3 "$task/schedstat" 2>/dev/null)"
   done
 }
@@ -98,7 +78,7 @@ measure() {
   before=$(thread_counts)
   sleep "$seconds"
   after=$(thread_counts)
-  rss=$(awk '/^VmRSS/ {print $2}' "/proc/$PID/status")
+  rss=$(awk '/^VmRSS/ {print $2}' "/proc/$PROGRAM_PID/status")
   awk -v round="$1" -v screen="$2" -v s="$seconds" -v rss="$rss" '
     NR == FNR { ns[$1] = $2; runs[$1] = $3; next }
     $3 != "" { t += $2 - ns[$1]; w += $3 - runs[$1] }
@@ -129,8 +109,8 @@ program_round() {
   local r=$1
   : >"$WORK/latency.log"
   VERDANIS_LATENCY_LOG="$WORK/latency.log" "$BIN" --data data >"$WORK/out.log" 2>"$WORK/err.log" &
-  PID=$!
-  WINDOW=$(timeout 20 xdotool search --sync --name '^VERDANIS' | head -1)
+  PROGRAM_PID=$!
+  WINDOW=$(program_window)
   [[ -n $WINDOW ]] || { echo "window_cpu: the window did not open" >&2; cat "$WORK/err.log" >&2; exit 1; }
   xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
   # The opening's pictures and tune, 6 s of its 10 (it ends by itself after that).
@@ -198,8 +178,8 @@ program_round() {
   sleep 0.5
   key o
   local status=0
-  wait "$PID" || status=$?
-  PID=""
+  wait "$PROGRAM_PID" || status=$?
+  PROGRAM_PID=""
   echo "$r $status" >>"$WORK/statuses"
 }
 
@@ -208,14 +188,14 @@ bare_round() {
   local r=$1 name=$2
   shift 2
   "$BARE" "$@" >/dev/null 2>&1 &
-  PID=$!
+  PROGRAM_PID=$!
   timeout 20 xdotool search --sync --name '^bare window$' >/dev/null ||
     { echo "window_cpu: the bare window did not open" >&2; exit 1; }
   sleep 2
   measure "$r" "$name"
-  kill "$PID"
-  wait "$PID" 2>/dev/null || true
-  PID=""
+  kill "$PROGRAM_PID"
+  wait "$PROGRAM_PID" 2>/dev/null || true
+  PROGRAM_PID=""
 }
 
 for r in $(seq "$ROUNDS"); do
