@@ -24,6 +24,32 @@ struct Mix {
   }
 };
 
+// `share` / 256 of p and the rest of q, each channel rounded as Mix does: red and blue are
+// worked out together in one word, as their sums (at most 0xFF80) never reach the other's bits.
+uint32_t blend(uint32_t p, uint32_t q, uint32_t share) {
+  const uint32_t rest = 256 - share;
+  const uint32_t rb = ((p & 0xFF00FF) * share + (q & 0xFF00FF) * rest + 0x800080) >> 8 & 0xFF00FF;
+  const uint32_t g = ((p & 0xFF00) * share + (q & 0xFF00) * rest + 0x8000) >> 8 & 0xFF00;
+  return rb | g;
+}
+
+// `width` pixels of `upper` weighted `share` / 256 and of `lower` the rest, into `out`: the same
+// sums as blend, byte by byte, which the compiler turns into vector arithmetic (each sum fits
+// 16 bits).
+void blend_rows(const uint32_t* upper, const uint32_t* lower, uint32_t share, uint32_t* out,
+                int width) {
+  const auto* __restrict a = reinterpret_cast<const uint8_t*>(upper);
+  const auto* __restrict b = reinterpret_cast<const uint8_t*>(lower);
+  auto* __restrict o = reinterpret_cast<uint8_t*>(out);
+  const auto up = static_cast<uint16_t>(share);
+  const auto down = static_cast<uint16_t>(256 - share);
+  const size_t bytes = sizeof(uint32_t) * static_cast<size_t>(width);
+  for (size_t i = 0; i < bytes; ++i) {
+    const auto sum = static_cast<uint16_t>(a[i] * up + b[i] * down + 128);
+    o[i] = static_cast<uint8_t>(sum >> 8);
+  }
+}
+
 }  // namespace
 
 SharpScaler::Taps SharpScaler::make_taps(int source_size, int output_size) {
@@ -54,6 +80,17 @@ SharpScaler::Taps SharpScaler::make_taps(int source_size, int output_size) {
     taps.weight[largest] = static_cast<uint16_t>(taps.weight[largest] + (256 - given));
   }
   taps.offset[static_cast<size_t>(output_size)] = static_cast<int>(taps.weight.size());
+  // An output position covering at most two source positions (the picture shown at its size
+  // or larger) is one blend: its first source position's share, the next one's the rest.
+  if (taps.widest <= 2) {
+    taps.share.resize(static_cast<size_t>(output_size));
+    taps.whole = true;
+    for (int d = 0; d < output_size; ++d) {
+      const auto i = static_cast<size_t>(d);
+      taps.share[i] = taps.weight[static_cast<size_t>(taps.offset[i])];
+      if (taps.share[i] != 256) taps.whole = false;
+    }
+  }
   return taps;
 }
 
@@ -65,18 +102,40 @@ void SharpScaler::set_size(int width, int height) {
   mixed_.assign(static_cast<size_t>(width_), 0);
 }
 
-void SharpScaler::scale_row_across(const Rgb* row, uint32_t* dst) const {
+void SharpScaler::scale_row_across(const Rgb* row, uint32_t* dst) {
+  // Each source pixel packed once; one more, a copy of the last, for the blends whose whole
+  // share is the last pixel's.
+  const auto count = static_cast<size_t>(source_w_);
+  packed_.resize(count + 1);
+  for (size_t x = 0; x < count; ++x)
+    packed_[x] = pack(row[x]);
+  packed_[count] = packed_[count - 1];
+  const uint32_t* p = packed_.data();
+  const int* first = across_.first.data();
+  if (across_.whole) {
+    if (width_ % source_w_ == 0) {
+      // A whole factor: each pixel so many times over.
+      const int times = width_ / source_w_;
+      for (int x = 0; x < source_w_; ++x)
+        std::fill_n(dst + static_cast<ptrdiff_t>(x) * times, times, p[x]);
+      return;
+    }
+    for (int x = 0; x < width_; ++x)
+      dst[x] = p[first[x]];
+    return;
+  }
+  if (!across_.share.empty()) {
+    const uint16_t* share = across_.share.data();
+    for (int x = 0; x < width_; ++x)
+      dst[x] = blend(p[first[x]], p[first[x] + 1], share[x]);
+    return;
+  }
   for (int x = 0; x < width_; ++x) {
     const int begin = across_.offset[static_cast<size_t>(x)];
     const int end = across_.offset[static_cast<size_t>(x) + 1];
-    const int s = across_.first[static_cast<size_t>(x)];
-    if (end - begin == 1) {
-      dst[x] = pack(row[s]);
-      continue;
-    }
     Mix mix;
     for (int i = begin; i < end; ++i)
-      mix.add(pack(row[s + i - begin]), across_.weight[i]);
+      mix.add(p[first[x] + i - begin], across_.weight[static_cast<size_t>(i)]);
     dst[x] = mix.packed();
   }
 }
@@ -128,6 +187,18 @@ RowBand SharpScaler::update(const SourceRows& source, RowBand changed, const Row
     const int count = stop - begin;
     for (int i = 0; i < count; ++i)
       mixing_[static_cast<size_t>(i)] = wide_row(source, s + i);
+    if (count == 2) {
+      const uint32_t* upper = mixing_[0];
+      const uint32_t* lower = mixing_[1];
+      // Two rows alike (blank ones, the middle of a letter's stroke) mix into themselves.
+      if (std::memcmp(upper, lower, sizeof(uint32_t) * static_cast<size_t>(width_)) == 0) {
+        sink(y, upper);
+        continue;
+      }
+      blend_rows(upper, lower, down_.weight[static_cast<size_t>(begin)], mixed_.data(), width_);
+      sink(y, mixed_.data());
+      continue;
+    }
     for (int x = 0; x < width_; ++x) {
       Mix mix;
       for (int i = 0; i < count; ++i)
