@@ -24,30 +24,21 @@ struct Mix {
   }
 };
 
-// `share` / 256 of p and the rest of q, each channel rounded as Mix does: red and blue are
-// worked out together in one word, as their sums (at most 0xFF80) never reach the other's bits.
-uint32_t blend(uint32_t p, uint32_t q, uint32_t share) {
-  const uint32_t rest = 256 - share;
-  const uint32_t rb = ((p & 0xFF00FF) * share + (q & 0xFF00FF) * rest + 0x800080) >> 8 & 0xFF00FF;
-  const uint32_t g = ((p & 0xFF00) * share + (q & 0xFF00) * rest + 0x8000) >> 8 & 0xFF00;
-  return rb | g;
+// `count` bytes of `a` weighted `share[i]` / 256 and of `b` the rest, into `out`: Mix's sums for
+// two sources, a channel (byte) at a time, which the compiler turns into vector arithmetic (each
+// sum fits 16 bits). `share` is a single weight when `per_byte` is false.
+template <bool per_byte>
+void blend_bytes(const uint8_t* __restrict a, const uint8_t* __restrict b,
+                 const uint16_t* __restrict share, uint8_t* __restrict out, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    const uint16_t up = share[per_byte ? i : 0];
+    const auto sum = static_cast<uint16_t>(a[i] * up + b[i] * (256 - up) + 128);
+    out[i] = static_cast<uint8_t>(sum >> 8);
+  }
 }
 
-// `width` pixels of `upper` weighted `share` / 256 and of `lower` the rest, into `out`: the same
-// sums as blend, byte by byte, which the compiler turns into vector arithmetic (each sum fits
-// 16 bits).
-void blend_rows(const uint32_t* upper, const uint32_t* lower, uint32_t share, uint32_t* out,
-                int width) {
-  const auto* __restrict a = reinterpret_cast<const uint8_t*>(upper);
-  const auto* __restrict b = reinterpret_cast<const uint8_t*>(lower);
-  auto* __restrict o = reinterpret_cast<uint8_t*>(out);
-  const auto up = static_cast<uint16_t>(share);
-  const auto down = static_cast<uint16_t>(256 - share);
-  const size_t bytes = sizeof(uint32_t) * static_cast<size_t>(width);
-  for (size_t i = 0; i < bytes; ++i) {
-    const auto sum = static_cast<uint16_t>(a[i] * up + b[i] * down + 128);
-    o[i] = static_cast<uint8_t>(sum >> 8);
-  }
+const uint8_t* bytes_of(const uint32_t* pixels) {
+  return reinterpret_cast<const uint8_t*>(pixels);
 }
 
 }  // namespace
@@ -89,6 +80,7 @@ SharpScaler::Taps SharpScaler::make_taps(int source_size, int output_size) {
       const auto i = static_cast<size_t>(d);
       taps.share[i] = taps.weight[static_cast<size_t>(taps.offset[i])];
       if (taps.share[i] != 256) taps.whole = false;
+      taps.byte_share.insert(taps.byte_share.end(), sizeof(uint32_t), taps.share[i]);
     }
   }
   return taps;
@@ -125,9 +117,16 @@ void SharpScaler::scale_row_across(const Rgb* row, uint32_t* dst) {
     return;
   }
   if (!across_.share.empty()) {
-    const uint16_t* share = across_.share.data();
-    for (int x = 0; x < width_; ++x)
-      dst[x] = blend(p[first[x]], p[first[x] + 1], share[x]);
+    // Each position's two source pixels side by side in two rows, then blended as wholes.
+    const auto width = static_cast<size_t>(width_);
+    left_.resize(width);
+    right_.resize(width);
+    for (size_t x = 0; x < width; ++x) {
+      left_[x] = p[first[x]];
+      right_[x] = p[first[x] + 1];
+    }
+    blend_bytes<true>(bytes_of(left_.data()), bytes_of(right_.data()), across_.byte_share.data(),
+                      reinterpret_cast<uint8_t*>(dst), sizeof(uint32_t) * width);
     return;
   }
   for (int x = 0; x < width_; ++x) {
@@ -195,7 +194,10 @@ RowBand SharpScaler::update(const SourceRows& source, RowBand changed, const Row
         sink(y, upper);
         continue;
       }
-      blend_rows(upper, lower, down_.weight[static_cast<size_t>(begin)], mixed_.data(), width_);
+      const uint16_t share = down_.weight[static_cast<size_t>(begin)];
+      blend_bytes<false>(bytes_of(upper), bytes_of(lower), &share,
+                         reinterpret_cast<uint8_t*>(mixed_.data()),
+                         sizeof(uint32_t) * static_cast<size_t>(width_));
       sink(y, mixed_.data());
       continue;
     }

@@ -40,6 +40,7 @@ class SharpScaler {
     // When no output position covers more than two: the first one's share (out of 256), the
     // next one having the rest; `whole` when every share is 256 (a whole scale factor).
     std::vector<uint16_t> share;
+    std::vector<uint16_t> byte_share;  // the same, once for each byte of a packed pixel
     bool whole = false;
   };
   static Taps make_taps(int source_size, int output_size);
@@ -60,6 +61,7 @@ class SharpScaler {
   std::vector<const uint32_t*> mixing_;  // the source rows of the output row being mixed
   std::vector<uint32_t> mixed_;          // the output row mixed from them
   std::vector<uint32_t> packed_;         // the source row being scaled across, packed
+  std::vector<uint32_t> left_, right_;   // the two source pixels of each output position
 };
 
 }  // namespace verdanis::platform
