@@ -1,17 +1,37 @@
 #include "platform/native_picture.hpp"
 
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace verdanis::platform {
 
 void NativePicture::pack_pixel_row(const Frame& frame, int r, uint8_t* out) {
+  // The packed rows are only compared with one another, so any fixed order of the bits does.
   const uint8_t* pixels = &frame.pixels[static_cast<size_t>(r) * kPixelWidth];
-  for (int byte = 0; byte < kRowBytes; ++byte) {
-    uint8_t bits = 0;
-    for (int x = 0; x < 8; ++x)
-      bits = static_cast<uint8_t>(bits << 1 | (pixels[byte * 8 + x] != 0 ? 1 : 0));
-    out[byte] = bits;
+#if defined(__SSE2__)
+  // Sixteen pixels at once: a bit for each byte that is not 0.
+  const __m128i zero = _mm_setzero_si128();
+  for (int x = 0; x < kPixelWidth; x += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + x));
+    const auto bits = static_cast<uint16_t>(~_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)));
+    std::memcpy(out + x / 8, &bits, sizeof bits);
   }
+#else
+  for (int byte = 0; byte < kRowBytes; ++byte) {
+    // Eight pixels at once: each byte's bits folded into its lowest one, then the eight
+    // lowest bits gathered by one multiplication (no two partial products share a bit, so
+    // nothing carries).
+    uint64_t v;
+    std::memcpy(&v, pixels + byte * 8, sizeof v);
+    v |= v >> 4;
+    v |= v >> 2;
+    v |= v >> 1;
+    v &= 0x0101010101010101ULL;
+    out[byte] = static_cast<uint8_t>((v * 0x8040201008040201ULL) >> 56);
+  }
+#endif
 }
 
 RowBand NativePicture::update(const Frame& frame) {

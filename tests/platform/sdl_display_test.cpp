@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/native_picture.hpp"
@@ -177,6 +178,53 @@ TEST(SharpScaler, RedrawingChangedRowsMatchesDrawingEverything) {
   EXPECT_EQ(updated.pixels, fresh_again.pixels);
 }
 
+TEST(SharpScaler, EveryPixelIsTheShareWeightedMeanOfTheSourcePixelsItCovers) {
+  // Whole and uneven factors, larger and smaller than the picture: each output pixel against
+  // the mean of the source pixels under it, weighted by how much of it each covers.
+  struct Size {
+    int w, h;
+  };
+  const Size sizes[] = {{1280, 960}, {1200, 900}, {1181, 887}, {640, 200}, {500, 375}, {320, 240}};
+  RgbImage source = blank(640, 200);
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      source.at(x, y) = {static_cast<uint8_t>((x * 37 + y * 11) % 256),
+                         static_cast<uint8_t>((x * x + y * 5) % 256),
+                         static_cast<uint8_t>((x % 2 == 0) == (y % 2 == 0) ? 255 : 0)};
+    }
+  }
+  // The share of source position s in output position d, out of 1.
+  const auto cover = [](int d, int s, int source_size, int output_size) {
+    const double lo = std::max(double(d) / output_size, double(s) / source_size);
+    const double hi = std::min(double(d + 1) / output_size, double(s + 1) / source_size);
+    return std::max(0.0, hi - lo) * output_size;
+  };
+  for (const Size& size : sizes) {
+    ScaledPicture scaled(size.w, size.h);
+    scaled.update(source, {0, 200});
+    int worst = 0;
+    for (int y = 0; y < size.h; y += 7) {
+      for (int x = 0; x < size.w; ++x) {
+        double want[3] = {0, 0, 0};
+        for (int sy = y * 200 / size.h; sy <= std::min(199, (y + 1) * 200 / size.h); ++sy) {
+          for (int sx = x * 640 / size.w; sx <= std::min(639, (x + 1) * 640 / size.w); ++sx) {
+            const double share = cover(x, sx, 640, size.w) * cover(y, sy, 200, size.h);
+            want[0] += share * source.at(sx, sy).r;
+            want[1] += share * source.at(sx, sy).g;
+            want[2] += share * source.at(sx, sy).b;
+          }
+        }
+        const uint32_t got = scaled.at(x, y);
+        const int channels[3] = {int(got >> 16 & 0xFF), int(got >> 8 & 0xFF), int(got & 0xFF)};
+        for (int c = 0; c < 3; ++c)
+          worst = std::max(worst, int(std::abs(channels[c] - want[c]) + 0.5));
+      }
+    }
+    // The shares are kept in 256ths: two roundings, one across and one down.
+    EXPECT_LE(worst, 3) << size.w << " x " << size.h;
+  }
+}
+
 // Every row the picture hands out, as one image.
 std::vector<Rgb> all_rows(NativePicture& picture) {
   const SourceRows rows = picture.rows();
@@ -220,6 +268,29 @@ TEST(NativePicture, RedrawsOnlyTheRowsThatDifferAndStaysEqualToAFullDrawing) {
   EXPECT_EQ(one.first, 120);
   EXPECT_EQ(one.end, 121);
   EXPECT_EQ(all_rows(picture), render_native(frame).pixels);
+}
+
+TEST(NativePicture, SeesEveryPixelTurnOnOrMoveWithinItsEight) {
+  Frame frame;
+  frame.mode = DisplayMode::Graphics;
+  NativePicture picture;
+  picture.update(frame);
+  for (int x = 0; x < 16; ++x) {
+    frame.pixel(x, 7) = 1;
+    EXPECT_EQ(picture.update(frame).first, 7) << x;
+    const int eight = x / 8 * 8;
+    for (int other = eight; other < eight + 8; ++other) {
+      if (other == x) continue;
+      frame.pixel(x, 7) = 0;
+      frame.pixel(other, 7) = 1;
+      EXPECT_EQ(picture.update(frame).first, 7) << x << " to " << other;
+      frame.pixel(other, 7) = 0;
+      frame.pixel(x, 7) = 1;
+      picture.update(frame);
+    }
+    frame.pixel(x, 7) = 0;
+    EXPECT_EQ(picture.update(frame).first, 7) << x;
+  }
 }
 
 }  // namespace

@@ -382,7 +382,7 @@ TEST_F(WindowPlatformTest, TonesAfterTheDeviceRestedPlayWholeAtTheirPitchAndLeng
   // A click or a chirp opens the device with short buffers, so that a tone queued on it
   // later starts soon; a tune with long ones, as what comes after it waits for it anyway.
   const int short_buffer = 1024;
-  const int long_buffer = 4096;
+  const int long_buffer = 8192;
   rest();
   console->play_tone(1000, 0.5);  // the main menu's ENTER tone: 11 units
   EXPECT_TRUE(p.sound_device_open());
@@ -402,6 +402,15 @@ TEST_F(WindowPlatformTest, TonesAfterTheDeviceRestedPlayWholeAtTheirPitchAndLeng
   EXPECT_EQ(p.sound_buffer_samples(), long_buffer);
   play_out(console->sound_queue(), long_buffer);
   expect_bursts("the title tune", {{{440, 150}, {330, 150}, {262, 150}, {294, 150}}});
+
+  // A click once the tune has played, its device still open: short buffers again.
+  console->play_tune("O2T160MLL4A");
+  play_out(console->sound_queue(), long_buffer);
+  wait_until([&] { return p.sound_device_idle(); });
+  console->play_tone(1000, 0.5);
+  EXPECT_EQ(p.sound_buffer_samples(), short_buffer);
+  play_out(console->sound_queue(), 2048);
+  expect_bursts("a click after the tune", {{{1000, 11}}});
 
   rest();
   console->tune_settings().background = false;

@@ -15,9 +15,9 @@ constexpr int kSampleRate = 48000;
 // About 21 ms a buffer: a click queued on an open device starts about when the frame of its
 // key shows.
 constexpr int kShortBufferSamples = 1024;
-// About 85 ms: for a sound that lasts long, the audio thread wakes 12 times a second instead of
+// About 171 ms: for a sound that lasts long, the audio thread wakes 6 times a second instead of
 // 47. What is queued behind it waits for it anyway.
-constexpr int kLongBufferSamples = 4096;
+constexpr int kLongBufferSamples = 8192;
 // A quarter of a second of sound queued at the opening takes the long buffers: a note of the
 // tune (106 units or more; its notes are queued one by one) does, the chirp (35 units in all),
 // the clicks and the ticks do not.
@@ -161,10 +161,12 @@ void AudioOutput::tones_queued(int64_t now_us) {
     pace_from(now_us);
     return;
   }
-  // A device opened with short buffers that has nothing to play yet is opened again with
-  // long ones for a long sound (the opening's tune, right after the start).
-  if (state_ == State::Open && buffer_samples_ < kLongBufferSamples && idle_.load() &&
-      feed_.load() != nullptr && feed_.load()->units_left() >= kLongSoundUnits) {
+  // A device that has nothing to play yet is opened again with the buffers the new sound
+  // wants: long ones for a long sound (the opening's tune, right after the start), short ones
+  // for a click after the tune, which would otherwise wait for a long buffer to come round.
+  if (state_ == State::Open && idle_.load() && feed_.load() != nullptr &&
+      (buffer_samples_ >= kLongBufferSamples) !=
+          (feed_.load()->units_left() >= kLongSoundUnits)) {
     rest_device();
     state_ = State::Resting;
   }

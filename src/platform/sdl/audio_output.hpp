@@ -65,6 +65,8 @@ class AudioOutput {
   bool device_open() const { return state_ == State::Open || closing_.load(); }
   // The buffer size of the device last opened, in samples.
   int buffer_samples() const { return buffer_samples_; }
+  // The device is open and its last buffer had nothing of the queue in it.
+  bool device_idle() const { return state_ == State::Open && idle_.load(); }
   int sample_rate() const { return synth_.sample_rate(); }
 
  private:

@@ -24,6 +24,23 @@ struct Mix {
   }
 };
 
+// `count` bytes of `a` weighted `share[i]` / 256 and of `b` the rest, into `out`: Mix's sums for
+// two sources, a channel (byte) at a time, which the compiler turns into vector arithmetic (each
+// sum fits 16 bits). `share` is a single weight when `per_byte` is false.
+template <bool per_byte>
+void blend_bytes(const uint8_t* __restrict a, const uint8_t* __restrict b,
+                 const uint16_t* __restrict share, uint8_t* __restrict out, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    const uint16_t up = share[per_byte ? i : 0];
+    const auto sum = static_cast<uint16_t>(a[i] * up + b[i] * (256 - up) + 128);
+    out[i] = static_cast<uint8_t>(sum >> 8);
+  }
+}
+
+const uint8_t* bytes_of(const uint32_t* pixels) {
+  return reinterpret_cast<const uint8_t*>(pixels);
+}
+
 }  // namespace
 
 SharpScaler::Taps SharpScaler::make_taps(int source_size, int output_size) {
@@ -54,6 +71,18 @@ SharpScaler::Taps SharpScaler::make_taps(int source_size, int output_size) {
     taps.weight[largest] = static_cast<uint16_t>(taps.weight[largest] + (256 - given));
   }
   taps.offset[static_cast<size_t>(output_size)] = static_cast<int>(taps.weight.size());
+  // An output position covering at most two source positions (the picture shown at its size
+  // or larger) is one blend: its first source position's share, the next one's the rest.
+  if (taps.widest <= 2) {
+    taps.share.resize(static_cast<size_t>(output_size));
+    taps.whole = true;
+    for (int d = 0; d < output_size; ++d) {
+      const auto i = static_cast<size_t>(d);
+      taps.share[i] = taps.weight[static_cast<size_t>(taps.offset[i])];
+      if (taps.share[i] != 256) taps.whole = false;
+      taps.byte_share.insert(taps.byte_share.end(), sizeof(uint32_t), taps.share[i]);
+    }
+  }
   return taps;
 }
 
@@ -65,18 +94,47 @@ void SharpScaler::set_size(int width, int height) {
   mixed_.assign(static_cast<size_t>(width_), 0);
 }
 
-void SharpScaler::scale_row_across(const Rgb* row, uint32_t* dst) const {
+void SharpScaler::scale_row_across(const Rgb* row, uint32_t* dst) {
+  // Each source pixel packed once; one more, a copy of the last, for the blends whose whole
+  // share is the last pixel's.
+  const auto count = static_cast<size_t>(source_w_);
+  packed_.resize(count + 1);
+  for (size_t x = 0; x < count; ++x)
+    packed_[x] = pack(row[x]);
+  packed_[count] = packed_[count - 1];
+  const uint32_t* p = packed_.data();
+  const int* first = across_.first.data();
+  if (across_.whole) {
+    if (width_ % source_w_ == 0) {
+      // A whole factor: each pixel so many times over.
+      const int times = width_ / source_w_;
+      for (int x = 0; x < source_w_; ++x)
+        std::fill_n(dst + static_cast<ptrdiff_t>(x) * times, times, p[x]);
+      return;
+    }
+    for (int x = 0; x < width_; ++x)
+      dst[x] = p[first[x]];
+    return;
+  }
+  if (!across_.share.empty()) {
+    // Each position's two source pixels side by side in two rows, then blended as wholes.
+    const auto width = static_cast<size_t>(width_);
+    left_.resize(width);
+    right_.resize(width);
+    for (size_t x = 0; x < width; ++x) {
+      left_[x] = p[first[x]];
+      right_[x] = p[first[x] + 1];
+    }
+    blend_bytes<true>(bytes_of(left_.data()), bytes_of(right_.data()), across_.byte_share.data(),
+                      reinterpret_cast<uint8_t*>(dst), sizeof(uint32_t) * width);
+    return;
+  }
   for (int x = 0; x < width_; ++x) {
     const int begin = across_.offset[static_cast<size_t>(x)];
     const int end = across_.offset[static_cast<size_t>(x) + 1];
-    const int s = across_.first[static_cast<size_t>(x)];
-    if (end - begin == 1) {
-      dst[x] = pack(row[s]);
-      continue;
-    }
     Mix mix;
     for (int i = begin; i < end; ++i)
-      mix.add(pack(row[s + i - begin]), across_.weight[i]);
+      mix.add(p[first[x] + i - begin], across_.weight[static_cast<size_t>(i)]);
     dst[x] = mix.packed();
   }
 }
@@ -128,6 +186,21 @@ RowBand SharpScaler::update(const SourceRows& source, RowBand changed, const Row
     const int count = stop - begin;
     for (int i = 0; i < count; ++i)
       mixing_[static_cast<size_t>(i)] = wide_row(source, s + i);
+    if (count == 2) {
+      const uint32_t* upper = mixing_[0];
+      const uint32_t* lower = mixing_[1];
+      // Two rows alike (blank ones, the middle of a letter's stroke) mix into themselves.
+      if (std::memcmp(upper, lower, sizeof(uint32_t) * static_cast<size_t>(width_)) == 0) {
+        sink(y, upper);
+        continue;
+      }
+      const uint16_t share = down_.weight[static_cast<size_t>(begin)];
+      blend_bytes<false>(bytes_of(upper), bytes_of(lower), &share,
+                         reinterpret_cast<uint8_t*>(mixed_.data()),
+                         sizeof(uint32_t) * static_cast<size_t>(width_));
+      sink(y, mixed_.data());
+      continue;
+    }
     for (int x = 0; x < width_; ++x) {
       Mix mix;
       for (int i = 0; i < count; ++i)

@@ -37,11 +37,16 @@ class SharpScaler {
     std::vector<int> offset;  // per output position: index of its first weight; one extra
     std::vector<uint16_t> weight;
     int widest = 1;  // the most source positions one output position covers
+    // When no output position covers more than two: the first one's share (out of 256), the
+    // next one having the rest; `whole` when every share is 256 (a whole scale factor).
+    std::vector<uint16_t> share;
+    std::vector<uint16_t> byte_share;  // the same, once for each byte of a packed pixel
+    bool whole = false;
   };
   static Taps make_taps(int source_size, int output_size);
   // Source row `y` scaled to the output width, worked out at most once per update.
   const uint32_t* wide_row(const SourceRows& source, int y);
-  void scale_row_across(const Rgb* row, uint32_t* dst) const;
+  void scale_row_across(const Rgb* row, uint32_t* dst);
 
   int width_ = 0;
   int height_ = 0;
@@ -55,6 +60,8 @@ class SharpScaler {
   std::vector<int> wide_of_;
   std::vector<const uint32_t*> mixing_;  // the source rows of the output row being mixed
   std::vector<uint32_t> mixed_;          // the output row mixed from them
+  std::vector<uint32_t> packed_;         // the source row being scaled across, packed
+  std::vector<uint32_t> left_, right_;   // the two source pixels of each output position
 };
 
 }  // namespace verdanis::platform

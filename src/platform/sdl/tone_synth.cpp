@@ -1,7 +1,6 @@
 #include "platform/sdl/tone_synth.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 namespace verdanis::platform {
 
@@ -19,6 +18,12 @@ double poly_blep(double t, double dt) {
     return t * t + t + t + 1.0;
   }
   return 0.0;
+}
+
+// Nearest whole value, halves away from zero (as lround, without a call into the maths
+// library for every sample).
+int16_t nearest(double v) {
+  return static_cast<int16_t>(v < 0 ? v - 0.5 : v + 0.5);
 }
 
 }  // namespace
@@ -82,7 +87,7 @@ void ToneSynth::generate(std::span<int16_t> out, bool muted) {
     // 1.0; wrapping that to 0 would take the far side of the corner and double the sample.
     const double half = phase_ < 0.5 ? phase_ + 0.5 : phase_ - 0.5;
     v -= poly_blep(half, dt);
-    sample = muted ? int16_t{0} : static_cast<int16_t>(std::lround(v * amplitude_));
+    sample = muted ? int16_t{0} : nearest(v * amplitude_);
     phase_ += dt;
     if (phase_ >= 1.0) phase_ -= 1.0;
   }

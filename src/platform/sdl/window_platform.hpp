@@ -64,6 +64,7 @@ class WindowPlatform final : public Platform {
   bool sound_on() const { return !audio_->muted(); }
   bool sound_device_open() const { return audio_->device_open(); }
   int sound_buffer_samples() const { return audio_->buffer_samples(); }
+  bool sound_device_idle() const { return audio_->device_idle(); }
   int sound_sample_rate() const { return audio_->sample_rate(); }
   SDL_AudioDeviceID sound_device_id() const { return audio_->device_id(); }
   SDL_Window* window() const { return display_->window(); }
