@@ -165,8 +165,7 @@ void AudioOutput::tones_queued(int64_t now_us) {
   // wants: long ones for a long sound (the opening's tune, right after the start), short ones
   // for a click after the tune, which would otherwise wait for a long buffer to come round.
   if (state_ == State::Open && idle_.load() && feed_.load() != nullptr &&
-      (buffer_samples_ >= kLongBufferSamples) !=
-          (feed_.load()->units_left() >= kLongSoundUnits)) {
+      (buffer_samples_ >= kLongBufferSamples) != (feed_.load()->units_left() >= kLongSoundUnits)) {
     rest_device();
     state_ = State::Resting;
   }
