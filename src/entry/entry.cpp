@@ -5,11 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,7 @@
 #include "platform/headless/script_schedule.hpp"
 #include "platform/headless/shots.hpp"
 #include "platform/host/picture_folders.hpp"
+#include "platform/system/plain_file.hpp"
 
 #if __has_include("platform/sdl/sdl_platform.hpp") && defined(VERDANIS_HAVE_SDL)
 #include "platform/sdl/sdl_platform.hpp"
@@ -84,11 +84,11 @@ std::optional<std::string> read_script_text(const std::string& script) {
       text.append(buffer, n);
     return text;
   }
-  std::ifstream in(script, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream all;
-  all << in.rdbuf();
-  return all.str();
+  const platform::FileHandle in = platform::open_file(script, "rb");
+  std::string text;
+  if (!in || !platform::read_up_to(in.get(), std::numeric_limits<size_t>::max(), text))
+    return std::nullopt;
+  return text;
 }
 
 bool takes_shots(const std::vector<platform::ScriptCommand>& commands) {
@@ -101,7 +101,7 @@ using TraceSink = std::function<void(const std::string& line)>;
 
 // Where the trace goes: `file` (opened into `out`), standard output for "-", nowhere when no
 // file is named. False when the file cannot be written.
-bool open_trace(const std::string& file, std::ofstream& out, TraceSink& sink) {
+bool open_trace(const std::string& file, platform::FileHandle& out, TraceSink& sink) {
   if (file == "-") {
     sink = [](const std::string& line) {
       std::fwrite(line.data(), 1, line.size(), stdout);
@@ -113,11 +113,11 @@ bool open_trace(const std::string& file, std::ofstream& out, TraceSink& sink) {
     sink = [](const std::string&) {};
     return true;
   }
-  out.open(file, std::ios::binary);  // the same bytes on every system
+  out = platform::open_file(file, "wb");  // the same bytes on every system
   if (!out) return false;
-  sink = [&out](const std::string& line) {
-    out << line << '\n';
-    out.flush();  // a window may be closed by a signal: what was traced is kept
+  sink = [stream = out.get()](const std::string& line) {
+    // Flushed at once: a window may be closed by a signal, and what was traced is kept.
+    platform::write_all(stream, line + '\n');
   };
   return true;
 }
@@ -161,7 +161,7 @@ int run_headless(const Options& o, const std::vector<std::string>& picture_folde
 
   platform::HeadlessPlatform p(o.start);
   p.set_data_dirs(picture_folders);
-  std::ofstream trace;
+  platform::FileHandle trace;
   TraceSink sink;
   if (!open_trace(o.trace_file, trace, sink)) {
     say(formatted(tr("cannot write the trace %s"), o.trace_file.c_str()));
@@ -206,7 +206,7 @@ int run_entry(int argc, char** argv) {
   window.mute = options->mute;
   window.data_dirs = *folders;
   window.settings_file = platform::window_settings_path(std::getenv);
-  std::ofstream trace;
+  platform::FileHandle trace;
   if (!options->trace_file.empty() && !open_trace(options->trace_file, trace, window.trace)) {
     say(formatted(tr("cannot write the trace %s"), options->trace_file.c_str()));
     return 2;

@@ -1,4 +1,5 @@
-// Every image buffer of the program, reserved once at start with its capacity and never freed.
+// Every image buffer of the program, made once at start with its capacity and never freed (each
+// takes its memory when first used, image_buffer.hpp).
 #pragma once
 
 #include <array>

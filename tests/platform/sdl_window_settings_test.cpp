@@ -123,8 +123,10 @@ TEST_F(WindowSettingsRun, TheOptionsOfARunWinForThatRunAndAreNotRemembered) {
 }
 
 TEST_F(WindowSettingsRun, ADamagedFileIsIgnoredWithOneMessageAndWrittenAnew) {
+  // The last: blank lines only, but one byte over the 16 KiB a settings file may have.
   for (const std::string& damaged :
-       {std::string("width = 700\nvolume = 11\n"), std::string("\x89PNG\r\n\x1a\n\0\0", 10)}) {
+       {std::string("width = 700\nvolume = 11\n"), std::string("\x89PNG\r\n\x1a\n\0\0", 10),
+        std::string(16 * 1024 + 1, '\n')}) {
     write(damaged);
     const std::string said = run({}, [](WindowPlatform& p) { EXPECT_TRUE(p.sound_on()); });
     EXPECT_NE(said.find(file()), std::string::npos) << said;

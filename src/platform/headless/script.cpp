@@ -1,9 +1,10 @@
 #include "platform/headless/script.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
-#include <sstream>
+#include <string_view>
 
 #include "i18n/messages.hpp"
 #include "platform/cp437.hpp"
@@ -77,29 +78,52 @@ std::vector<KeyEvent> typed_keys(const std::string& text, int line) {
   return keys;
 }
 
+// The words of a line one by one, split at blanks as the C locale has them.
+class Words {
+ public:
+  explicit Words(std::string_view line) : rest_(line) {}
+  // The next word into `word`; false, `word` left as it was, when the line has no more.
+  bool next(std::string& word) {
+    constexpr std::string_view kBlanks = " \t\n\v\f\r";
+    const size_t start = rest_.find_first_not_of(kBlanks);
+    if (start == std::string_view::npos) {
+      rest_ = {};
+      return false;
+    }
+    const size_t end = std::min(rest_.find_first_of(kBlanks, start), rest_.size());
+    word.assign(rest_.substr(start, end - start));
+    rest_.remove_prefix(end);
+    return true;
+  }
+
+ private:
+  std::string_view rest_;
+};
+
 }  // namespace
 
 std::vector<ScriptCommand> parse_script(const std::string& text) {
   std::vector<ScriptCommand> commands;
-  std::istringstream in(text);
-  std::string raw;
   int line = 0;
-  while (std::getline(in, raw)) {
+  for (size_t next_line = 0; next_line < text.size();) {
+    const size_t line_end = std::min(text.find('\n', next_line), text.size());
+    std::string raw = text.substr(next_line, line_end - next_line);
+    next_line = line_end + 1;
     ++line;
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     const size_t first = raw.find_first_not_of(" \t");
     if (first == std::string::npos || raw[first] == '#') continue;
-    std::istringstream words(raw.substr(first));
+    Words words(std::string_view(raw).substr(first));
     std::string command;
-    words >> command;
+    words.next(command);
     if (command == "wait") {
       std::string number;
-      words >> number;
+      words.next(number);
       char* end = nullptr;
       const double seconds = std::strtod(number.c_str(), &end);
       std::string extra;
       if (number.empty() || *end != '\0' || std::isnan(seconds) || seconds < 0 ||
-          (words >> extra)) {
+          words.next(extra)) {
         fail(line, tr("wait takes one number of seconds"));
       }
       // strtod reads "inf" and 1e300 too: no time the clock can run.
@@ -111,7 +135,7 @@ std::vector<ScriptCommand> parse_script(const std::string& text) {
     } else if (command == "key") {
       std::string name;
       bool any = false;
-      while (words >> name) {
+      while (words.next(name)) {
         any = true;
         if (const std::optional<KeyEvent> named = named_key(name)) {
           commands.push_back({ScriptCommand::Kind::Key, line, 0, *named, {}});
@@ -133,8 +157,8 @@ std::vector<ScriptCommand> parse_script(const std::string& text) {
       }
     } else if (command == "shot") {
       std::string name, extra;
-      words >> name;
-      if (!is_plain_file_name(name) || (words >> extra)) {
+      words.next(name);
+      if (!is_plain_file_name(name) || words.next(extra)) {
         fail(line, tr("shot takes one plain file name"));
       }
       commands.push_back({ScriptCommand::Kind::Shot, line, 0, {}, name});

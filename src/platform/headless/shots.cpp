@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 
 #include "platform/host/png_write.hpp"
 #include "platform/render.hpp"
+#include "platform/system/plain_file.hpp"
 
 namespace verdanis::platform {
 
@@ -27,9 +27,8 @@ bool write_shot(const std::string& dir, const std::string& name, const Frame& fr
   const std::string base = dir + "/" + name;
   if (!write_png(base + ".png", screenshot_picture(frame))) return false;
   const bool text = frame.mode == DisplayMode::Text;
-  std::ofstream raw(base + (text ? ".txt" : ".pbm"), std::ios::binary);
-  raw << (text ? text_screen_dump(frame) : graphics_screen_pbm(frame));
-  return static_cast<bool>(raw.flush());
+  return write_file(base + (text ? ".txt" : ".pbm"),
+                    text ? text_screen_dump(frame) : graphics_screen_pbm(frame));
 }
 
 }  // namespace verdanis::platform

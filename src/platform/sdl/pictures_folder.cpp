@@ -1,7 +1,9 @@
 #include "platform/sdl/pictures_folder.hpp"
 
-#include <fstream>
+#include <algorithm>
 #include <string_view>
+
+#include "platform/system/plain_file.hpp"
 
 namespace verdanis::platform {
 
@@ -27,13 +29,18 @@ std::string expand(std::string_view path, const std::string& home) {
 
 // XDG_PICTURES_DIR="..." from the folder settings file, expanded; empty when not there.
 std::string from_settings(const std::string& file, const std::string& home) {
-  std::ifstream in(file);
+  // The file is a few lines; a megabyte is far more than any has.
+  std::string text;
+  if (const FileHandle in = open_file(file, "rb")) read_up_to(in.get(), 1 << 20, text);
   constexpr std::string_view kKey = "XDG_PICTURES_DIR=";
   std::string found;
-  for (std::string line; std::getline(in, line);) {
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = std::min(text.find('\n', at), text.size());
+    const std::string_view line = std::string_view(text).substr(at, end - at);
+    at = end + 1;
     const size_t start = line.find_first_not_of(" \t");
     if (start == std::string::npos || line[start] == '#') continue;
-    std::string_view rest = std::string_view(line).substr(start);
+    std::string_view rest = line.substr(start);
     if (rest.substr(0, kKey.size()) != kKey) continue;
     rest.remove_prefix(kKey.size());
     while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r'))

@@ -3,19 +3,18 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "i18n/messages.hpp"
 #include "platform/system/own_folder.hpp"
+#include "platform/system/plain_file.hpp"
 
 namespace verdanis::platform {
 
 namespace {
 
 // A settings file is a few lines; anything much larger is not one.
-constexpr std::streamsize kMaxBytes = 16 * 1024;
+constexpr size_t kMaxBytes = 16 * 1024;
 // Sizes a window can sensibly have, in pixels.
 constexpr int kMinSide = 100, kMaxSide = 16384;
 
@@ -108,19 +107,17 @@ std::string window_settings_text(const WindowSettings& s) {
 WindowSettings load_window_settings(const std::string& path, std::string& problem) {
   std::error_code error;
   if (path.empty() || !std::filesystem::exists(path, error)) return {};
-  std::ifstream in(path, std::ios::binary);
-  std::string text(static_cast<size_t>(kMaxBytes) + 1, '\0');
-  if (in) in.read(text.data(), kMaxBytes + 1);
-  if (!in && !in.eof()) {
+  std::string text;
+  const FileHandle in = open_file(path, "rb");
+  if (!in || !read_up_to(in.get(), kMaxBytes + 1, text)) {
     problem = formatted(tr("cannot read the settings file %s (%s); it is ignored and will be "
                            "written anew"),
                         path.c_str(), std::strerror(errno));
     return {};
   }
-  text.resize(static_cast<size_t>(in.gcount()));
   std::string why;
   std::optional<WindowSettings> settings;
-  if (text.size() > static_cast<size_t>(kMaxBytes))
+  if (text.size() > kMaxBytes)
     why = tr("it is too large to be one");
   else if (text.find('\0') != std::string::npos)
     why = tr("it is not text");
@@ -139,11 +136,7 @@ bool save_window_settings(const std::string& path, const WindowSettings& setting
   std::error_code error;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
   const std::string temporary = path + ".new";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << window_settings_text(settings);
-    if (!out.flush()) return false;
-  }
+  if (!write_file(temporary, window_settings_text(settings))) return false;
   std::filesystem::rename(temporary, path, error);
   if (!error) return true;
   std::filesystem::remove(temporary, error);
