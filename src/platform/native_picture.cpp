@@ -1,16 +1,30 @@
 #include "platform/native_picture.hpp"
 
+#include <bit>
 #include <cstring>
 
 namespace verdanis::platform {
 
+// Eight pixels at a time, as one 64-bit word: a back end compares every row of the screen each
+// time it is shown, so this runs 16000 times a frame.
 void NativePicture::pack_pixel_row(const Frame& frame, int r, uint8_t* out) {
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  constexpr uint64_t kHigh = 0x8080808080808080ull;
+  // Bit 0 of byte i to bit 63 - 9 i: byte 0 (the leftmost pixel, the word being read little
+  // end first) to the top bit. No two products share a bit, so nothing carries.
+  constexpr uint64_t kGather = 0x8040201008040201ull;
   const uint8_t* pixels = &frame.pixels[static_cast<size_t>(r) * kPixelWidth];
   for (int byte = 0; byte < kRowBytes; ++byte) {
-    uint8_t bits = 0;
-    for (int x = 0; x < 8; ++x)
-      bits = static_cast<uint8_t>(bits << 1 | (pixels[byte * 8 + x] != 0 ? 1 : 0));
-    out[byte] = bits;
+    uint64_t word = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&word, pixels + byte * 8, 8);
+    } else {
+      for (int i = 7; i >= 0; --i)
+        word = word << 8 | pixels[byte * 8 + i];
+    }
+    // The top bit of each byte set when the byte is not 0, then moved to bit 0.
+    const uint64_t lit = (((word & kLow7) + kLow7) | word) & kHigh;
+    out[byte] = static_cast<uint8_t>(((lit >> 7) * kGather) >> 56);
   }
 }
 
