@@ -19,6 +19,7 @@ void SoundQueue::clear() {
   count_ = 0;
   head_started_ = false;
   head_left_ = 0;
+  ++clears_;
 }
 
 int SoundQueue::size() const {
@@ -70,6 +71,19 @@ platform::ToneSlice SoundQueue::take(uint32_t max_units) {
     head_started_ = false;
   }
   return slice;
+}
+
+platform::ToneSlice SoundQueue::peek(int index) const {
+  const std::lock_guard lock(mutex_);
+  if (index < 0 || index >= count_) return {};
+  const SoundEntry& entry = ring_[(head_ + index) % kCapacity];
+  const uint32_t units = index == 0 ? head_left_locked() : entry.units;
+  return {entry.kind == SoundEntry::Kind::Gap ? 0 : entry.frequency, units};
+}
+
+uint64_t SoundQueue::clear_count() const {
+  const std::lock_guard lock(mutex_);
+  return clears_;
 }
 
 }  // namespace verdanis

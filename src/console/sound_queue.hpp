@@ -36,6 +36,8 @@ class SoundQueue : public platform::ToneFeed {
 
   // Starts the head entry if it has not started, and consumes up to `max_units` of it.
   platform::ToneSlice take(uint32_t max_units) override;
+  platform::ToneSlice peek(int index) const override;
+  uint64_t clear_count() const override;
 
  private:
   uint32_t head_left_locked() const;
@@ -46,6 +48,7 @@ class SoundQueue : public platform::ToneFeed {
   int count_ = 0;
   bool head_started_ = false;
   uint32_t head_left_ = 0;  // units still to sound of the started head entry
+  uint64_t clears_ = 0;
 };
 
 }  // namespace verdanis

@@ -26,6 +26,15 @@ class ToneFeed {
   // Units still to sound of everything queued (an estimate is enough: the sound card sizes
   // its buffers and plans its rest by it).
   virtual uint64_t units_left() const { return 0; }
+  // The entry `index` places behind the head, as it sounds, without taking it: for 0, what is
+  // left of the head. units == 0 beyond the last entry, or where the queue cannot tell.
+  virtual ToneSlice peek(int index) const {
+    (void)index;
+    return {};
+  }
+  // Grows each time everything queued is dropped at once (the sound stops there), so that a
+  // player that looked ahead with peek knows that what it saw is gone.
+  virtual uint64_t clear_count() const { return 0; }
 };
 
 }  // namespace verdanis::platform

@@ -2,6 +2,7 @@
 #include <limits>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "console/sound_queue.hpp"
@@ -28,6 +29,13 @@ TEST(SoundQueueTest, TakeConsumesEntriesInOrderWithExactUnits) {
   EXPECT_EQ(queue.size(), 3);
   EXPECT_EQ(queue.waiting_notes(), 2);
   EXPECT_EQ(queue.units_left(), 10u);
+  // A look ahead takes nothing: each entry as it sounds, then nothing past the last.
+  const std::vector<std::pair<int, uint32_t>> peeked = {{440, 5}, {0, 3}, {0, 2}, {0, 0}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(queue.peek(i).frequency, peeked[i].first) << i;
+    EXPECT_EQ(queue.peek(i).units, peeked[i].second) << i;
+  }
+  EXPECT_EQ(queue.units_left(), 10u);
 
   struct Step {
     uint32_t max_units;
@@ -48,6 +56,7 @@ TEST(SoundQueueTest, TakeConsumesEntriesInOrderWithExactUnits) {
     EXPECT_EQ(slice.units, s.units);
     EXPECT_EQ(queue.waiting_notes(), s.waiting_after);
     EXPECT_EQ(queue.units_left(), s.left_after);
+    EXPECT_EQ(queue.peek(0).units, queue.head_units_left());  // what is left of the head
   }
   EXPECT_TRUE(queue.empty());
 }
@@ -62,7 +71,10 @@ TEST(SoundQueueTest, HoldsThirtyEightEntriesAndClearStopsAtOnce) {
   EXPECT_EQ(queue.take(3).units, 3u);
   EXPECT_TRUE(queue.push(note(999, 4)));  // the ring wraps round
   EXPECT_EQ(queue.waiting_notes(), SoundQueue::kCapacity);
+  EXPECT_EQ(queue.peek(SoundQueue::kCapacity - 1).frequency, 999);
+  EXPECT_EQ(queue.clear_count(), 0u);
   queue.clear();
+  EXPECT_EQ(queue.clear_count(), 1u);  // what a look ahead saw is gone
   EXPECT_TRUE(queue.empty());
   EXPECT_EQ(queue.take(10).units, 0u);
 }

@@ -52,6 +52,7 @@ EM_JS(double, page_audio_time, (), { return Module.page.audioTime(); });
 EM_JS(int, page_audio_rate, (), { return Module.page.audioRate(); });
 EM_JS(void, page_tone_start, (int frequency, double at), { Module.page.toneStart(frequency, at); });
 EM_JS(void, page_tone_stop, (double at), { Module.page.toneStop(at); });
+EM_JS(void, page_silence, (double at), { Module.page.silence(at); });
 
 EM_JS(void, page_ended, (int status), { Module.page.ended(status); });
 
@@ -64,9 +65,14 @@ namespace verdanis::platform {
 
 namespace {
 
-// Each entry of the sound queue is handed to the audio clock this long before it starts (and
-// then whole); the program's thread wakes then to hand it over.
-constexpr double kSoundAheadSeconds = 0.04;
+// What is queued is handed to the audio clock as tones up to a second ahead, topped up
+// whenever the program's thread wakes (a screen that moves wakes it every tenth of a second or
+// so), which then need not wake for the sound; it wakes for it only when what was handed over
+// ends within kTakeAheadSeconds. Not the whole queue: each tone waiting on the clock costs the
+// audio thread a little. An entry leaves the queue (the notes the program counts as still to
+// start go down) once it starts within kTakeAheadSeconds, at the first look from then on.
+constexpr double kTakeAheadSeconds = 0.04;
+constexpr double kHandAheadSeconds = 1.0;
 // A program that draws for longer than this without waiting still lets the page show its
 // screen and take keys.
 constexpr double kLongestRunMs = 50.0;
@@ -87,7 +93,7 @@ WebPlatform::WebPlatform(const DataFiles& files)
     : pixels_(static_cast<size_t>(kPixelWidth) * kPixelHeight),
       last_yield_ms_(emscripten_get_now()),
       files_(files),
-      schedule_(kSoundAheadSeconds, highest_frequency()) {}
+      schedule_(kTakeAheadSeconds, kHandAheadSeconds, highest_frequency()) {}
 
 WebPlatform::~WebPlatform() {
   detach_tone_feed();
@@ -109,10 +115,11 @@ void WebPlatform::take_page_keys() {
 }
 
 // Keys reach the page only while the program waits, so they are taken after each yield; while
-// the program runs, only the sound may need handing over.
+// the program runs, the queue is brought up to the sound, so what the program reads of it next
+// is what has been heard.
 std::optional<KeyEvent> WebPlatform::next_key() {
   const double now = emscripten_get_now();
-  if (now >= refill_ms_) pump_sound();
+  if (now >= std::min(take_ms_, hand_ms_)) pump_sound();
   if (now - last_yield_ms_ >= kLongestRunMs) yield_to_page(now);
   if (keys_.empty()) return std::nullopt;
   const KeyEvent key = keys_.front();
@@ -128,12 +135,12 @@ void WebPlatform::wait_for_key(int64_t timeout_ms) {
 }
 
 void WebPlatform::yield_to_page(double until_ms) {
-  // Drawing the screen, and the browser's painting of it after the sleep, can take a good part
-  // of the time the tones handed over last: the next ones are handed over after the drawing,
-  // and the sleep is measured from there.
+  // The tones are handed over after the drawing, which can take a while, and the sleep is
+  // measured from there. Only the handing over of tones cuts a sleep short: the queue is
+  // brought up to the sound when the program next looks.
   present();
   pump_sound();
-  const double left = std::ceil(std::min(until_ms, refill_ms_) - emscripten_get_now());
+  const double left = std::ceil(std::min(until_ms, hand_ms_) - emscripten_get_now());
   page_sleep(static_cast<int>(std::clamp(left, 0.0, 86'400'000.0)));
   last_yield_ms_ = emscripten_get_now();
   take_page_keys();
@@ -183,7 +190,7 @@ void WebPlatform::attach_tone_feed(ToneFeed& feed) {
 }
 
 void WebPlatform::detach_tone_feed() {
-  if (audio_clock_) page_tone_stop(0.0);  // at once
+  if (audio_clock_) page_silence(0.0);  // at once
   feed_ = nullptr;
 }
 
@@ -198,21 +205,28 @@ void WebPlatform::pump_sound() {
   changes_.clear();
   if (audio_clock != audio_clock_) {
     // The page's audio started or stopped: the queue goes on from now on the other clock.
-    if (audio_clock_) page_tone_stop(0.0);
-    schedule_ = ToneSchedule(kSoundAheadSeconds, highest_frequency());
+    if (audio_clock_) page_silence(0.0);
+    schedule_ = ToneSchedule(kTakeAheadSeconds, kHandAheadSeconds, highest_frequency());
     audio_clock_ = audio_clock;
   }
   const double now_ms = emscripten_get_now();
   const double now = audio_clock ? audio_now : now_ms / 1000.0;
   schedule_.pump(*feed_, now, changes_);
-  refill_ms_ = schedule_.running() ? now_ms + (schedule_.refill_at() - now) * 1000.0
-                                   : std::numeric_limits<double>::infinity();
+  // Infinite times stay so (the program's timer and the audio clock run at one pace).
+  take_ms_ = now_ms + (schedule_.take_at() - now) * 1000.0;
+  hand_ms_ = now_ms + (schedule_.hand_at() - now) * 1000.0;
   if (!audio_clock) return;
   for (const ToneChange& c : changes_) {
-    if (c.kind == ToneChange::Kind::Start) {
-      page_tone_start(c.frequency, c.at);
-    } else {
-      page_tone_stop(c.at);
+    switch (c.kind) {
+      case ToneChange::Kind::Start:
+        page_tone_start(c.frequency, c.at);
+        break;
+      case ToneChange::Kind::Stop:
+        page_tone_stop(c.at);
+        break;
+      case ToneChange::Kind::Silence:
+        page_silence(c.at);
+        break;
     }
   }
 }

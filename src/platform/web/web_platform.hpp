@@ -49,10 +49,11 @@ class WebPlatform final : public Platform {
  private:
   // Moves the key-downs the page has queued into `keys_`.
   void take_page_keys();
-  // Hands the tones due soon to the page's audio clock.
+  // Hands what is queued to the page's audio clock as tones, and takes from the queue what has
+  // started.
   void pump_sound();
-  // Shows the frame, hands over the tones due soon and gives the browser its turn until
-  // `until_ms` on the page's timer, or sooner when a key comes or more tones are due.
+  // Shows the frame, hands over the tones and gives the browser its turn until `until_ms` on
+  // the page's timer, or sooner when a key comes or more tones must be handed over.
   void yield_to_page(double until_ms);
 
   const Frame* frame_ = nullptr;
@@ -67,8 +68,10 @@ class WebPlatform final : public Platform {
   ToneFeed* feed_ = nullptr;
   ToneSchedule schedule_;
   bool audio_clock_ = false;  // the tones run on the page's audio clock, not the page's timer
-  // When the tones handed over run out (the page's timer, ms); infinite while none sound.
-  double refill_ms_ = std::numeric_limits<double>::infinity();
+  // On the page's timer (ms): when the queue's next entry is due to be taken, and when more
+  // tones must be handed over; infinite while there is none.
+  double take_ms_ = std::numeric_limits<double>::infinity();
+  double hand_ms_ = std::numeric_limits<double>::infinity();
   std::vector<ToneChange> changes_;
 };
 

@@ -67,6 +67,8 @@
   let audioWanted = false;  // the start key came: the audio clock is made after the first screen
   let output = null;  // the gain node every tone goes through
   let openTone = null;  // {frequency, at, stopAt, node, entry (in status.tones)}
+  // Tones on the audio clock that have not ended: the program hands over a tune's notes ahead.
+  const scheduled = new Set();
   // Tones given while the audio clock is still to be made; they play on it from its start.
   const waitingTones = [];
   let sounding = 0;       // tones started and not yet ended
@@ -197,6 +199,7 @@
     node.onended = () => {
       status.tonesEnded += 1;
       sounding -= 1;
+      scheduled.delete(tone);
       node.disconnect();
       restWhenSilent();
     };
@@ -204,6 +207,7 @@
     if (tone.stopAt !== null) node.stop(tone.stopAt);
     sounding += 1;
     tone.node = node;
+    scheduled.add(tone);
   }
 
   function restWhenSilent() {
@@ -289,6 +293,21 @@
       openTone.stopAt = Math.max(at, 0);
       if (openTone.node) openTone.node.stop(openTone.stopAt);
       if (openTone.entry) openTone.entry[2] = at;
+    },
+    // Every tone given stops at `at` (0: at once); those due to start later never sound.
+    silence(at) {
+      const end = (tone) => {
+        tone.stopAt = Math.max(Math.min(tone.stopAt === null ? Infinity : tone.stopAt, at),
+                               tone.at, 0);
+        if (tone.node) {
+          tone.node.stop(tone.stopAt);
+          if (tone.stopAt <= tone.at) tone.node.disconnect();  // not a sample of it
+        }
+        if (tone.entry) tone.entry[2] = tone.stopAt;
+      };
+      scheduled.forEach(end);
+      waitingTones.forEach(end);
+      openTone = null;
     },
     savePng(pixels, width, height, name) {
       const picture = document.createElement('canvas');
