@@ -55,7 +55,9 @@ if [[ -z ${SDL_AUDIODRIVER:-} ]]; then
   export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
 fi
 
-STARTED="$(date -u '+%Y-%m-%d %H:%M UTC'), program at commit $(git log -1 --format=%h 2>/dev/null || echo '?')"
+# The program measured may come from another checkout (a baseline): named by its path, beside
+# the commit of the bench's own checkout.
+STARTED="$(date -u '+%Y-%m-%d %H:%M UTC'), program $BIN, bench at commit $(git log -1 --format=%h 2>/dev/null || echo '?')"
 NAME=window_cpu
 # shellcheck source=bench/private_display.sh
 source bench/private_display.sh
