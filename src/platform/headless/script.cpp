@@ -9,6 +9,7 @@
 #include "i18n/messages.hpp"
 #include "platform/cp437.hpp"
 #include "platform/file_names.hpp"
+#include "platform/text_lines.hpp"
 #include "platform/utf8.hpp"
 
 namespace verdanis::platform {
@@ -105,15 +106,12 @@ class Words {
 std::vector<ScriptCommand> parse_script(const std::string& text) {
   std::vector<ScriptCommand> commands;
   int line = 0;
-  for (size_t next_line = 0; next_line < text.size();) {
-    const size_t line_end = std::min(text.find('\n', next_line), text.size());
-    std::string raw = text.substr(next_line, line_end - next_line);
-    next_line = line_end + 1;
+  for (std::string_view raw : lines_of(text)) {
     ++line;
-    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
     const size_t first = raw.find_first_not_of(" \t");
     if (first == std::string::npos || raw[first] == '#') continue;
-    Words words(std::string_view(raw).substr(first));
+    Words words(raw.substr(first));
     std::string command;
     words.next(command);
     if (command == "wait") {
@@ -151,7 +149,7 @@ std::vector<ScriptCommand> parse_script(const std::string& text) {
       if (!any) fail(line, tr("key needs at least one key name"));
     } else if (command == "type") {
       const size_t at = raw.find("type", first) + 4;
-      const std::string typed = at < raw.size() ? raw.substr(at + 1) : std::string();
+      const std::string typed(at < raw.size() ? raw.substr(at + 1) : std::string_view());
       for (const KeyEvent& key : typed_keys(typed, line)) {
         commands.push_back({ScriptCommand::Kind::Key, line, 0, key, {}});
       }

@@ -1,9 +1,9 @@
 #include "platform/sdl/pictures_folder.hpp"
 
-#include <algorithm>
 #include <string_view>
 
 #include "platform/system/plain_file.hpp"
+#include "platform/text_lines.hpp"
 
 namespace verdanis::platform {
 
@@ -34,10 +34,7 @@ std::string from_settings(const std::string& file, const std::string& home) {
   if (const FileHandle in = open_file(file, "rb")) read_up_to(in.get(), 1 << 20, text);
   constexpr std::string_view kKey = "XDG_PICTURES_DIR=";
   std::string found;
-  for (size_t at = 0; at < text.size();) {
-    const size_t end = std::min(text.find('\n', at), text.size());
-    const std::string_view line = std::string_view(text).substr(at, end - at);
-    at = end + 1;
+  for (const std::string_view line : lines_of(text)) {
     const size_t start = line.find_first_not_of(" \t");
     if (start == std::string::npos || line[start] == '#') continue;
     std::string_view rest = line.substr(start);

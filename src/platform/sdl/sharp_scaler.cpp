@@ -73,14 +73,12 @@ SharpScaler::Taps SharpScaler::make_taps(int source_size, int output_size) {
   taps.offset[static_cast<size_t>(output_size)] = static_cast<int>(taps.weight.size());
   // An output position covering at most two source positions (the picture shown at its size
   // or larger) is one blend: its first source position's share, the next one's the rest.
-  if (taps.widest <= 2) {
-    taps.share.resize(static_cast<size_t>(output_size));
-    taps.whole = true;
+  // A whole factor (every share 256) is left to a plain repeat.
+  taps.whole = output_size % source_size == 0;
+  if (taps.widest <= 2 && !taps.whole) {
     for (int d = 0; d < output_size; ++d) {
-      const auto i = static_cast<size_t>(d);
-      taps.share[i] = taps.weight[static_cast<size_t>(taps.offset[i])];
-      if (taps.share[i] != 256) taps.whole = false;
-      taps.byte_share.insert(taps.byte_share.end(), sizeof(uint32_t), taps.share[i]);
+      const uint16_t share = taps.weight[static_cast<size_t>(taps.offset[static_cast<size_t>(d)])];
+      taps.byte_share.insert(taps.byte_share.end(), sizeof(uint32_t), share);
     }
   }
   return taps;
@@ -105,18 +103,13 @@ void SharpScaler::scale_row_across(const Rgb* row, uint32_t* dst) {
   const uint32_t* p = packed_.data();
   const int* first = across_.first.data();
   if (across_.whole) {
-    if (width_ % source_w_ == 0) {
-      // A whole factor: each pixel so many times over.
-      const int times = width_ / source_w_;
-      for (int x = 0; x < source_w_; ++x)
-        std::fill_n(dst + static_cast<ptrdiff_t>(x) * times, times, p[x]);
-      return;
-    }
-    for (int x = 0; x < width_; ++x)
-      dst[x] = p[first[x]];
+    // Each pixel so many times over.
+    const int times = width_ / source_w_;
+    for (int x = 0; x < source_w_; ++x)
+      std::fill_n(dst + static_cast<ptrdiff_t>(x) * times, times, p[x]);
     return;
   }
-  if (!across_.share.empty()) {
+  if (!across_.byte_share.empty()) {
     // Each position's two source pixels side by side in two rows, then blended as wholes.
     const auto width = static_cast<size_t>(width_);
     left_.resize(width);

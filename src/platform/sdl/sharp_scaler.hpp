@@ -37,11 +37,11 @@ class SharpScaler {
     std::vector<int> offset;  // per output position: index of its first weight; one extra
     std::vector<uint16_t> weight;
     int widest = 1;  // the most source positions one output position covers
-    // When no output position covers more than two: the first one's share (out of 256), the
-    // next one having the rest; `whole` when every share is 256 (a whole scale factor).
-    std::vector<uint16_t> share;
-    std::vector<uint16_t> byte_share;  // the same, once for each byte of a packed pixel
-    bool whole = false;
+    // When no output position covers more than two and the factor is not whole: the first
+    // one's share (out of 256), the next one having the rest, once for each byte of a packed
+    // pixel.
+    std::vector<uint16_t> byte_share;
+    bool whole = false;  // the output a whole multiple of the source: every share 256
   };
   static Taps make_taps(int source_size, int output_size);
   // Source row `y` scaled to the output width, worked out at most once per update.

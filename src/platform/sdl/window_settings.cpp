@@ -8,6 +8,7 @@
 #include "i18n/messages.hpp"
 #include "platform/system/own_folder.hpp"
 #include "platform/system/plain_file.hpp"
+#include "platform/text_lines.hpp"
 
 namespace verdanis::platform {
 
@@ -71,11 +72,8 @@ std::string window_settings_path(const GetEnvironment& environment) {
 std::optional<WindowSettings> parse_window_settings(std::string_view text, std::string& why) {
   WindowSettings settings;
   int number = 0;
-  for (size_t at = 0; at <= text.size();) {
-    size_t end = text.find('\n', at);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = trimmed(text.substr(at, end - at));
-    at = end + 1;
+  for (const std::string_view raw : lines_of(text)) {
+    const std::string_view line = trimmed(raw);
     ++number;
     if (line.empty() || line.front() == '#') continue;
     const size_t equals = line.find('=');
