@@ -7,6 +7,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -224,6 +225,45 @@ TEST_F(KioskTest, TheTitleTellsTheWindowKeysAndFullScreenSaysHowToLeaveIt) {
   testing::push_key_down(SDLK_F11);  // out of full screen: nothing to tell
   settle(p);
   EXPECT_EQ(corner(green), all);
+}
+
+// On X11 the window's pixels go through memory shared with the server, sent without waiting
+// for its answer: a changed cell is shown without the whole window being sent again, and a
+// moving screen's short sleep (on the server's connection) ends as soon as a key comes.
+TEST_F(KioskTest, PixelsGoThroughSharedMemoryAndAKeyEndsAShortSleep) {
+  WindowOptions options;
+  options.scale = 2;
+  WindowPlatform& p = open(options);
+  EXPECT_TRUE(p.pixels_shared());
+  const std::optional<WindowSize> size = real_window_size(p.window());
+  ASSERT_TRUE(size.has_value());
+  const WindowRect& pic = layout_for(size->w, size->h).picture;
+  const unsigned long green = 0x00AA00, white = 0xFFFFFF;
+  ASSERT_EQ(shown(p, pic.x + pic.w / 160, pic.y + pic.h / 50), green);
+  frame_.cell(1, 1) = {0xDB, 0x2F};
+  ++frame_.revision;
+  settle(p);
+  EXPECT_EQ(shown(p, pic.x + pic.w / 160, pic.y + pic.h / 50), white) << "the changed cell";
+
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  ASSERT_EQ(SDL_GetWindowWMInfo(p.window(), &info), SDL_TRUE);
+  XKeyEvent press{};
+  press.type = KeyPress;
+  press.display = pixels_;
+  press.window = info.info.x11.window;
+  press.root = DefaultRootWindow(pixels_);
+  press.same_screen = True;
+  press.keycode = XKeysymToKeycode(pixels_, XK_a);
+  XSendEvent(pixels_, press.window, True, KeyPressMask, reinterpret_cast<XEvent*>(&press));
+  XFlush(pixels_);
+  const auto start = std::chrono::steady_clock::now();
+  p.wait_for_key(200);
+  const auto slept = std::chrono::steady_clock::now() - start;
+  const std::optional<KeyEvent> key = p.next_key();
+  ASSERT_TRUE(key.has_value());
+  EXPECT_EQ(key->code, 'a');
+  EXPECT_LT(slept, std::chrono::milliseconds(150)) << "the key ended the sleep";
 }
 
 }  // namespace

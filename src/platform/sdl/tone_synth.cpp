@@ -80,14 +80,32 @@ void ToneSynth::generate(std::span<int16_t> out, bool muted) {
     return;
   }
   const double dt = static_cast<double>(frequency_) / rate_;
-  for (int16_t& sample : out) {
+  const double top = 1.0 - dt;  // past it, a step comes within a sample
+  const int16_t high = muted ? int16_t{0} : nearest(amplitude_);
+  const int16_t low = muted ? int16_t{0} : nearest(-amplitude_);
+  int16_t* sample = out.data();
+  int16_t* const end = sample + out.size();
+  while (sample != end) {
+    // The flat stretches between the corners, where no step is within a sample: the same
+    // tests as below (each corner's own phase against dt), so every sample is what the
+    // corner-by-corner form gives, for a fraction of the work.
+    while (sample != end && phase_ >= dt && phase_ < 0.5 && phase_ + 0.5 <= top) {
+      *sample++ = high;
+      phase_ += dt;
+    }
+    while (sample != end && phase_ >= 0.5 && phase_ <= top && phase_ - 0.5 >= dt) {
+      *sample++ = low;
+      phase_ += dt;
+      if (phase_ >= 1.0) phase_ -= 1.0;
+    }
+    if (sample == end) break;
     double v = phase_ < 0.5 ? 1.0 : -1.0;
     v += poly_blep(phase_, dt);
     // The falling edge's own phase. Just before that edge phase_ + 0.5 can round up to exactly
     // 1.0; wrapping that to 0 would take the far side of the corner and double the sample.
     const double half = phase_ < 0.5 ? phase_ + 0.5 : phase_ - 0.5;
     v -= poly_blep(half, dt);
-    sample = muted ? int16_t{0} : nearest(v * amplitude_);
+    *sample++ = muted ? int16_t{0} : nearest(v * amplitude_);
     phase_ += dt;
     if (phase_ >= 1.0) phase_ -= 1.0;
   }

@@ -71,7 +71,7 @@ std::unique_ptr<WindowDisplay> WindowDisplay::open(int scale, WindowSize remembe
   return display;
 }
 
-WindowDisplay::WindowDisplay(SDL_Window* window) : window_(window) {
+WindowDisplay::WindowDisplay(SDL_Window* window) : window_(window), canvas_(window) {
   read_refresh_rate();
   fullscreen_shown_ = fullscreen_wanted_ =
       (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
@@ -98,7 +98,7 @@ bool WindowDisplay::stale() const {
 }
 
 bool WindowDisplay::fit_to_window() {
-  surface_ = SDL_GetWindowSurface(window_);
+  surface_ = canvas_.fit();
   if (surface_ == nullptr) return false;
   // The surface may be larger than the window shows (full screen refused): draw for what
   // is seen, from the top-left corner where the window shows the surface.
@@ -145,6 +145,7 @@ bool WindowDisplay::present(int64_t now_us) {
     last_present_us_ = now_us;  // try again one refresh later
     return false;
   }
+  canvas_.before_drawing(now_us);
   RowBand changed;
   Rgb margin{};
   if (frame_ != nullptr) {
@@ -162,20 +163,20 @@ bool WindowDisplay::present(int64_t now_us) {
     SDL_FillRect(surface_, &screen, SDL_MapRGB(surface_->format, margin.r, margin.g, margin.b));
     if (frame_ != nullptr) draw_rows({0, kPixelHeight});
     draw_notice();
-    SDL_UpdateWindowSurface(window_);
+    canvas_.show(nullptr, 0, now_us);
   } else if (const RowBand rows = changed.empty() ? RowBand{} : draw_rows(changed); !rows.empty()) {
     // The rows may have been drawn over the notice: it goes back on top.
     draw_notice();
     const SDL_Rect updated[] = {{layout_.picture.x, layout_.picture.y + rows.first,
                                  layout_.picture.w, rows.end - rows.first},
                                 notice};
-    SDL_UpdateWindowSurfaceRects(window_, updated, notice.w > 0 ? 2 : 1);
+    canvas_.show(updated, notice.w > 0 ? 2 : 1, now_us);
   } else if (exposed_) {
     draw_notice();
-    SDL_UpdateWindowSurface(window_);
+    canvas_.show(nullptr, 0, now_us);
   } else if (!notice_.empty() && !notice_drawn_) {
     draw_notice();
-    SDL_UpdateWindowSurfaceRects(window_, &notice, 1);
+    canvas_.show(&notice, 1, now_us);
   } else {
     return false;  // a new revision that looks the same
   }

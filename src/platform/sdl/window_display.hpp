@@ -16,6 +16,7 @@
 #include "platform/render.hpp"
 #include "platform/sdl/display_layout.hpp"
 #include "platform/sdl/sharp_scaler.hpp"
+#include "platform/sdl/window_canvas.hpp"
 
 namespace verdanis::platform {
 
@@ -68,6 +69,8 @@ class WindowDisplay {
   int64_t refresh_us() const { return refresh_us_; }
   SDL_Window* window() const { return window_; }
   const DisplayLayout& layout() const { return layout_; }
+  // The pixels go to the display server through shared memory (X11).
+  bool pixels_shared() const { return canvas_.shared(); }
 
  private:
   explicit WindowDisplay(SDL_Window* window);
@@ -79,7 +82,8 @@ class WindowDisplay {
   void draw_notice();
 
   SDL_Window* window_;
-  SDL_Surface* surface_ = nullptr;  // the window's own; replaced when its size changes
+  WindowCanvas canvas_;
+  SDL_Surface* surface_ = nullptr;  // the canvas's pixels; replaced when the window's size changes
   const Frame* frame_ = nullptr;
   DisplayLayout layout_;
   NativePicture native_;

@@ -22,6 +22,8 @@ namespace {
 // next_key() is called at every console operation; asking the system for new events is
 // worth doing at most this often (events SDL already holds are delivered at once).
 constexpr int64_t kPumpIntervalUs = 1000;
+// Sleeps up to this long need not wake for a signal: it is taken when they end.
+constexpr int kShortSleepMs = 250;
 
 // How long the window shows a notice (a screenshot saved, how to leave full screen).
 constexpr int64_t kNoticeUs = 2'000'000;
@@ -106,6 +108,7 @@ WindowPlatform::WindowPlatform(std::unique_ptr<SdlSession> session,
     : memory_(std::move(memory)),
       session_(std::move(session)),
       display_(std::move(display)),
+      display_wait_(display_->window()),
       audio_(std::make_unique<AudioOutput>(options.mute, options.sound_rest_us)),
       data_dirs_(options.data_dirs),
       wake_event_(SDL_RegisterEvents(1)) {
@@ -297,8 +300,14 @@ void WindowPlatform::wait_for_key(int64_t timeout_ms) {
     if (display_->stale()) wake = std::min(wake, std::max(display_->next_present_us(), now));
     const auto sleep_ms =
         static_cast<int>(std::clamp<int64_t>((wake - now + 999) / 1000, 1, 24 * 3600 * 1000));
+    // A short sleep (a moving screen's next frame) on the display's connection; a long one in
+    // SDL, which also wakes for what the program's other threads report (a signal).
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, sleep_ms) != 0) handle(event);
+    if (sleep_ms <= kShortSleepMs && display_wait_.sleep(sleep_ms)) {
+      SDL_PumpEvents();
+    } else if (SDL_WaitEventTimeout(&event, sleep_ms) != 0) {
+      handle(event);
+    }
     now = steady_us();
     last_pump_us_ = now;
   }

@@ -11,6 +11,7 @@
 
 #include "platform/platform.hpp"
 #include "platform/sdl/audio_output.hpp"
+#include "platform/sdl/display_wait.hpp"
 #include "platform/sdl/latency_log.hpp"
 #include "platform/sdl/sdl_platform.hpp"
 #include "platform/sdl/signal_watch.hpp"
@@ -68,6 +69,7 @@ class WindowPlatform final : public Platform {
   int sound_sample_rate() const { return audio_->sample_rate(); }
   SDL_AudioDeviceID sound_device_id() const { return audio_->device_id(); }
   SDL_Window* window() const { return display_->window(); }
+  bool pixels_shared() const { return display_->pixels_shared(); }
 
  private:
   struct QueuedKey {
@@ -91,6 +93,7 @@ class WindowPlatform final : public Platform {
   WindowMemory memory_;
   std::unique_ptr<SdlSession> session_;
   std::unique_ptr<WindowDisplay> display_;
+  DisplayWait display_wait_;
   std::unique_ptr<AudioOutput> audio_;
   std::vector<std::string> data_dirs_;
   Uint32 wake_event_;
