@@ -10,6 +10,7 @@
 #include <sys/shm.h>
 #endif
 
+#include <cstdint>
 #include <limits>
 #include <utility>
 
@@ -95,7 +96,7 @@ struct WindowCanvas::SharedImage {
       return false;
     }
     void* memory = shmat(segment.shmid, nullptr, 0);
-    if (memory == reinterpret_cast<void*>(-1)) {
+    if (reinterpret_cast<intptr_t>(memory) == -1) {  // shmat's failure
       shmctl(segment.shmid, IPC_RMID, nullptr);
       release();
       return false;
