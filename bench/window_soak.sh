@@ -85,7 +85,7 @@ for minute in $(seq "$MINUTES"); do
   start_ns=$(run_ns)
   end=$(($(date +%s) + 60))
   while (($(date +%s) < end)); do
-    kill -0 "$PROGRAM_PID" 2>/dev/null || { echo "window_soak: the program ended" >&2; exit 1; }
+    kill -0 "$PROGRAM_PID" 2>/dev/null || { echo "window_soak: the program ended" >&2; status=0; wait "$PROGRAM_PID" || status=$?; echo "exit status $status" >&2; cat "$WORK/err.log" >&2; exit 1; }
     r=$((RANDOM % 1000))
     if ((r < 5)); then
       xdotool key F11

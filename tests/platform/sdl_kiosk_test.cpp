@@ -24,6 +24,7 @@
 #include "platform/sdl/display_layout.hpp"
 #include "platform/sdl/real_window_size.hpp"
 #include "platform/sdl/sdl_platform.hpp"
+#include "platform/sdl/window_canvas.hpp"
 #include "platform/sdl/window_platform.hpp"
 #include "support/sdl_window.hpp"
 
@@ -264,6 +265,26 @@ TEST_F(KioskTest, PixelsGoThroughSharedMemoryAndAKeyEndsAShortSleep) {
   ASSERT_TRUE(key.has_value());
   EXPECT_EQ(key->code, 'a');
   EXPECT_LT(slept, std::chrono::milliseconds(150)) << "the key ended the sleep";
+}
+
+// A rectangle reaching past the pixels (a long notice in a small window) is sent cut to them:
+// the server refuses one that is not inside them, and Xlib ends the program on that error.
+TEST_F(KioskTest, ARectangleReachingPastThePixelsIsSentCutToThem) {
+  WindowOptions options;
+  options.scale = 1;
+  WindowPlatform& p = open(options);
+  WindowCanvas canvas(p.window());
+  SDL_Surface* pixels = canvas.fit();
+  ASSERT_NE(pixels, nullptr);
+  ASSERT_TRUE(canvas.shared());
+  SDL_FillRect(pixels, nullptr, SDL_MapRGB(pixels->format, 0xFF, 0xFF, 0xFF));
+  const SDL_Rect past{pixels->w - 10, -4, 624, 16};
+  canvas.show(&past, 1, 0);
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  ASSERT_EQ(SDL_GetWindowWMInfo(p.window(), &info), SDL_TRUE);
+  XSync(info.info.x11.display, False);  // an error would arrive here
+  EXPECT_EQ(shown(p, pixels->w - 5, 5), 0xFFFFFFUL);
 }
 
 }  // namespace

@@ -133,8 +133,9 @@ struct WindowCanvas::SharedImage {
       count = 1;
     }
     for (int i = 0; i < count; ++i) {
-      const SDL_Rect& r = rects[i];
-      if (r.w <= 0 || r.h <= 0) continue;
+      // The server refuses (and Xlib then ends the program) a rectangle not inside the image.
+      SDL_Rect r;
+      if (SDL_IntersectRect(&rects[i], &whole, &r) != SDL_TRUE) continue;
       XShmPutImage(display, window, gc, image, r.x, r.y, r.x, r.y, static_cast<unsigned>(r.w),
                    static_cast<unsigned>(r.h), False);
     }
