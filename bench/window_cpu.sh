@@ -20,9 +20,10 @@
 #     sound (the opening and the title with their tune, the clock window's ticks), as a
 #     ratio; elsewhere the difference to the one without audio, in points of a core;
 #     memory to the bare window without audio.
-# After the table: the time from a key going down to the first presented frame that shows it,
-# for 20 arrow keys on the main menu (the window's own log, VERDANIS_LATENCY_LOG), split into
-# the menu's reaction and the window's share; and each round's exit status after Esc, O.
+# After the table: the sounding screens' ratios round by round; the time from a key going
+# down to the first presented frame that shows it, for 20 arrow keys on the main menu (the
+# window's own log, VERDANIS_LATENCY_LOG), split into the menu's reaction and the window's
+# share; and each round's exit status after Esc, O.
 #
 # Sound goes to SDL's disk driver writing to /dev/null unless SDL_AUDIODRIVER is set, so that
 # both the program and the bare window have a device. With --shots, each screen is saved as a
@@ -45,9 +46,14 @@ while [[ ${1:-} == --* ]]; do
 done
 BIN=${1:-build/release/verdanis}
 [[ -x $BIN ]] || { echo "window_cpu: no program at $BIN (build it, or pass its path)" >&2; exit 2; }
+# The bare window beside the program, else (a program outside a build folder) in this
+# checkout's release build; built on demand.
 BARE=$(dirname "$BIN")/bare_window
+if [[ ! -x $BARE && ! -f $(dirname "$BIN")/CMakeCache.txt ]]; then
+  BARE=build/release/bare_window
+fi
 if [[ ! -x $BARE ]]; then
-  cmake --build "$(dirname "$BIN")" --target bare_window >/dev/null ||
+  cmake --build "$(dirname "$BARE")" --target bare_window >/dev/null ||
     { echo "window_cpu: cannot build $BARE" >&2; exit 2; }
 fi
 [[ -n $SHOTS ]] && mkdir -p "$SHOTS"
@@ -247,6 +253,18 @@ awk '
              range(lo[s " cpu"], hi[s " cpu"], "%.3f"), range(lo[s " wakes"], hi[s " wakes"], "%.1f"),
              range(lo[s " rss"], hi[s " rss"], "%d"), cr, mr
     }
+    # The screens that sound against the bare window with audio, round by round: a range
+    # alone hides whether one round or all of them were high.
+    line = "CPU vs bare window with audio, by round:"
+    split("opening title-with-tune clock-window", sounding, " ")
+    for (i = 1; i <= 3; i++) {
+      line = line " " sounding[i]
+      for (r = 1; r in rounds; r++)
+        line = line sprintf(" %.2f", cpu[r, "bare-window-audio"] > 0 \
+                                       ? cpu[r, sounding[i]] / cpu[r, "bare-window-audio"] : 0)
+      line = line (i < 3 ? ";" : "")
+    }
+    print line
   }' "$WORK/results"
 awk '
   { total[NR] = $2; share[NR] = $4 }
