@@ -77,17 +77,14 @@ std::string shots_dir_refusal(const std::string& dir) {
 
 // The script's text, read from standard input for "-"; nullopt when it cannot be read.
 std::optional<std::string> read_script_text(const std::string& script) {
+  constexpr size_t kWhole = std::numeric_limits<size_t>::max();
+  std::string text;
   if (script == "-") {
-    std::string text;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0;)
-      text.append(buffer, n);
+    platform::read_up_to(stdin, kWhole, text);  // what could be read, as from a pipe cut short
     return text;
   }
   const platform::FileHandle in = platform::open_file(script, "rb");
-  std::string text;
-  if (!in || !platform::read_up_to(in.get(), std::numeric_limits<size_t>::max(), text))
-    return std::nullopt;
+  if (!in || !platform::read_up_to(in.get(), kWhole, text)) return std::nullopt;
   return text;
 }
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
@@ -26,6 +25,7 @@
 #include "platform/sdl/sdl_platform.hpp"
 #include "platform/sdl/window_canvas.hpp"
 #include "platform/sdl/window_platform.hpp"
+#include "platform/sdl/x11_window.hpp"
 #include "support/sdl_window.hpp"
 
 namespace verdanis::platform {
@@ -122,10 +122,10 @@ class KioskTest : public ::testing::Test {
 
   // What the X server shows of the window at (x, y), 0xRRGGBB.
   unsigned long shown(WindowPlatform& p, int x, int y) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    EXPECT_EQ(SDL_GetWindowWMInfo(p.window(), &info), SDL_TRUE);
-    XImage* image = XGetImage(pixels_, info.info.x11.window, x, y, 1, 1, AllPlanes, ZPixmap);
+    const std::optional<X11Window> x11 = x11_window(p.window());
+    EXPECT_TRUE(x11.has_value());
+    if (!x11) return ~0UL;
+    XImage* image = XGetImage(pixels_, x11->window, x, y, 1, 1, AllPlanes, ZPixmap);
     if (image == nullptr) return ~0UL;
     const unsigned long pixel = XGetPixel(image, 0, 0) & 0xFFFFFF;
     XDestroyImage(image);
@@ -246,13 +246,12 @@ TEST_F(KioskTest, PixelsGoThroughSharedMemoryAndAKeyEndsAShortSleep) {
   settle(p);
   EXPECT_EQ(shown(p, pic.x + pic.w / 160, pic.y + pic.h / 50), white) << "the changed cell";
 
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  ASSERT_EQ(SDL_GetWindowWMInfo(p.window(), &info), SDL_TRUE);
+  const std::optional<X11Window> x11 = x11_window(p.window());
+  ASSERT_TRUE(x11.has_value());
   XKeyEvent press{};
   press.type = KeyPress;
   press.display = pixels_;
-  press.window = info.info.x11.window;
+  press.window = x11->window;
   press.root = DefaultRootWindow(pixels_);
   press.same_screen = True;
   press.keycode = XKeysymToKeycode(pixels_, XK_a);
@@ -280,10 +279,9 @@ TEST_F(KioskTest, ARectangleReachingPastThePixelsIsSentCutToThem) {
   SDL_FillRect(pixels, nullptr, SDL_MapRGB(pixels->format, 0xFF, 0xFF, 0xFF));
   const SDL_Rect past{pixels->w - 10, -4, 624, 16};
   canvas.show(&past, 1, 0);
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  ASSERT_EQ(SDL_GetWindowWMInfo(p.window(), &info), SDL_TRUE);
-  XSync(info.info.x11.display, False);  // an error would arrive here
+  const std::optional<X11Window> x11 = x11_window(p.window());
+  ASSERT_TRUE(x11.has_value());
+  XSync(x11->display, False);  // an error would arrive here
   EXPECT_EQ(shown(p, pixels->w - 5, 5), 0xFFFFFFUL);
 }
 

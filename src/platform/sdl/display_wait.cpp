@@ -1,9 +1,8 @@
 #include "platform/sdl/display_wait.hpp"
 
-#include <SDL_syswm.h>
+#include "platform/sdl/x11_window.hpp"
 
 #if defined(SDL_VIDEO_DRIVER_X11)
-#include <X11/Xlib.h>
 #include <poll.h>
 #endif
 
@@ -11,11 +10,7 @@ namespace verdanis::platform {
 
 DisplayWait::DisplayWait(SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
-    display_ = info.info.x11.display;
-  }
+  if (const std::optional<X11Window> x11 = x11_window(window)) display_ = x11->display;
 #else
   (void)window;
 #endif

@@ -1,20 +1,15 @@
 #include "platform/sdl/real_window_size.hpp"
 
-#include <SDL_syswm.h>
+#include "platform/sdl/x11_window.hpp"
 
 namespace verdanis::platform {
 
 std::optional<WindowSize> real_window_size(SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
-    return std::nullopt;
-  }
+  const std::optional<X11Window> x11 = x11_window(window);
+  if (!x11) return std::nullopt;
   XWindowAttributes attributes{};
-  if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) == 0) {
-    return std::nullopt;
-  }
+  if (XGetWindowAttributes(x11->display, x11->window, &attributes) == 0) return std::nullopt;
   return WindowSize{attributes.width, attributes.height};
 #else
   (void)window;

@@ -1,9 +1,8 @@
 #include "platform/sdl/window_canvas.hpp"
 
-#include <SDL_syswm.h>
+#include "platform/sdl/x11_window.hpp"
 
 #if defined(SDL_VIDEO_DRIVER_X11)
-#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <sys/ipc.h>
@@ -69,12 +68,11 @@ struct WindowCanvas::SharedImage {
     gc = nullptr;
   }
 
-  // An image of `width` x `height` pixels of 0x00RRGGBB in memory the server reads; false
+  // An image of the window's size, pixels of 0x00RRGGBB in memory the server reads; false
   // (and nothing held) when the window's visual or the server cannot have one.
-  bool make(int width, int height) {
+  bool make(const XWindowAttributes& attributes) {
     release();
-    XWindowAttributes attributes{};
-    if (XGetWindowAttributes(display, window, &attributes) == 0) return false;
+    const int width = attributes.width, height = attributes.height;
     const Visual* visual = attributes.visual;
     if ((attributes.depth != 24 && attributes.depth != 32) || visual->red_mask != 0xFF0000 ||
         visual->green_mask != 0xFF00 || visual->blue_mask != 0xFF) {
@@ -151,25 +149,19 @@ struct WindowCanvas::SharedImage {
 
 std::unique_ptr<WindowCanvas::SharedImage> WindowCanvas::share_pixels(
     SDL_Window* window, std::unique_ptr<SharedImage> held) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11 ||
-      XShmQueryExtension(info.info.x11.display) != True) {
-    return nullptr;
-  }
+  const std::optional<X11Window> x11 = x11_window(window);
+  if (!x11 || XShmQueryExtension(x11->display) != True) return nullptr;
   XWindowAttributes attributes{};
-  if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) == 0 ||
-      attributes.width <= 0 || attributes.height <= 0) {
+  if (XGetWindowAttributes(x11->display, x11->window, &attributes) == 0 || attributes.width <= 0 ||
+      attributes.height <= 0) {
     return nullptr;
   }
   if (held != nullptr && held->surface != nullptr && held->surface->w == attributes.width &&
       held->surface->h == attributes.height) {
     return held;
   }
-  if (held == nullptr) {
-    held = std::make_unique<SharedImage>(info.info.x11.display, info.info.x11.window);
-  }
-  if (!held->make(attributes.width, attributes.height)) return nullptr;
+  if (held == nullptr) held = std::make_unique<SharedImage>(x11->display, x11->window);
+  if (!held->make(attributes)) return nullptr;
   return held;
 }
 
