@@ -266,6 +266,41 @@ TEST_F(KioskTest, PixelsGoThroughSharedMemoryAndAKeyEndsAShortSleep) {
   EXPECT_LT(slept, std::chrono::milliseconds(150)) << "the key ended the sleep";
 }
 
+// A moving screen asks for keys between its frames without waiting: the key is there at the
+// first ask after it reaches the window, although SDL is asked for events only when the
+// display server has sent something.
+TEST_F(KioskTest, AKeyIsTakenAtTheFirstAskAfterItCame) {
+  WindowOptions options;
+  options.scale = 1;
+  WindowPlatform& p = open(options);
+  const std::optional<X11Window> x11 = x11_window(p.window());
+  ASSERT_TRUE(x11.has_value());
+  const auto ask_for = [&p](std::chrono::milliseconds span) {
+    const auto end = std::chrono::steady_clock::now() + span;
+    std::optional<KeyEvent> key;
+    while (!key && std::chrono::steady_clock::now() < end) {
+      key = p.next_key();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return key;
+  };
+  ASSERT_FALSE(ask_for(std::chrono::milliseconds(100)).has_value()) << "asked while all is quiet";
+  XKeyEvent press{};
+  press.type = KeyPress;
+  press.display = pixels_;
+  press.window = x11->window;
+  press.root = DefaultRootWindow(pixels_);
+  press.same_screen = True;
+  press.keycode = XKeysymToKeycode(pixels_, XK_b);
+  XSendEvent(pixels_, press.window, True, KeyPressMask, reinterpret_cast<XEvent*>(&press));
+  XFlush(pixels_);
+  const auto sent = std::chrono::steady_clock::now();
+  const std::optional<KeyEvent> key = ask_for(std::chrono::milliseconds(2000));
+  ASSERT_TRUE(key.has_value());
+  EXPECT_EQ(key->code, 'b');
+  EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::milliseconds(300));
+}
+
 // A rectangle reaching past the pixels (a long notice in a small window) is sent cut to them:
 // the server refuses one that is not inside them, and Xlib ends the program on that error.
 TEST_F(KioskTest, ARectangleReachingPastThePixelsIsSentCutToThem) {

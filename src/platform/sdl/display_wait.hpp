@@ -12,12 +12,25 @@ class DisplayWait {
  public:
   explicit DisplayWait(SDL_Window* window);
 
-  // Sleeps until the display server has something for the program or `ms` have passed, and
-  // returns true; false at once where the window's events do not come from a connection it
-  // can watch (then SDL must wait). Events from the program's other threads do not end it.
-  bool sleep(int ms);
+  enum class Woke {
+    Unwatched,   // at once: the window's events do not come from a connection it can watch
+                 // (then SDL must wait)
+    BySomething, // the server has sent something, or Xlib already holds events: SDL must pump
+    Quietly,     // `ms` passed and nothing came from the server
+  };
+
+  // Sleeps until the display server has something for the program or `ms` have passed.
+  // Events from the program's other threads do not end it.
+  Woke sleep(int ms);
+
+  // Whether the server has sent something, without waiting (and without sending what Xlib
+  // still holds: that goes with the next put or sleep).
+  Woke look();
 
  private:
+  // Events Xlib already holds, else the connection watched for up to `ms`.
+  Woke wait_on_connection(int ms);
+
   void* display_ = nullptr;  // X11's Display, where the window is on X11
 };
 

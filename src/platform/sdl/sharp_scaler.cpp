@@ -24,17 +24,25 @@ struct Mix {
   }
 };
 
-// `count` bytes of `a` weighted `share[i]` / 256 and of `b` the rest, into `out`: Mix's sums for
+// `count` bytes of `a` weighted `share` / 256 and of `b` the rest, into `out`: Mix's sums for
 // two sources, a channel (byte) at a time, which the compiler turns into vector arithmetic (each
-// sum fits 16 bits). `share` is a single weight when `per_byte` is false.
-template <bool per_byte>
-void blend_bytes(const uint8_t* __restrict a, const uint8_t* __restrict b,
-                 const uint16_t* __restrict share, uint8_t* __restrict out, size_t count) {
+// sum fits 16 bits).
+void blend_bytes(const uint8_t* __restrict a, const uint8_t* __restrict b, uint16_t share,
+                 uint8_t* __restrict out, size_t count) {
   for (size_t i = 0; i < count; ++i) {
-    const uint16_t up = share[per_byte ? i : 0];
-    const auto sum = static_cast<uint16_t>(a[i] * up + b[i] * (256 - up) + 128);
+    const auto sum = static_cast<uint16_t>(a[i] * share + b[i] * (256 - share) + 128);
     out[i] = static_cast<uint8_t>(sum >> 8);
   }
+}
+
+// One packed pixel of `a` weighted `share` / 256 and of `b` the rest: blend_bytes's sums.
+uint32_t blend_pixel(uint32_t a, uint32_t b, uint32_t share) {
+  uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const uint32_t sum = (a >> shift & 0xFF) * share + (b >> shift & 0xFF) * (256 - share) + 128;
+    out |= (sum >> 8 & 0xFF) << shift;
+  }
+  return out;
 }
 
 const uint8_t* bytes_of(const uint32_t* pixels) {
@@ -76,9 +84,10 @@ SharpScaler::Taps SharpScaler::make_taps(int source_size, int output_size) {
   // A whole factor (every share 256) is left to a plain repeat.
   taps.whole = output_size % source_size == 0;
   if (taps.widest <= 2 && !taps.whole) {
+    taps.share.resize(static_cast<size_t>(output_size));
     for (int d = 0; d < output_size; ++d) {
-      const uint16_t share = taps.weight[static_cast<size_t>(taps.offset[static_cast<size_t>(d)])];
-      taps.byte_share.insert(taps.byte_share.end(), sizeof(uint32_t), share);
+      taps.share[static_cast<size_t>(d)] =
+          taps.weight[static_cast<size_t>(taps.offset[static_cast<size_t>(d)])];
     }
   }
   return taps;
@@ -109,17 +118,15 @@ void SharpScaler::scale_row_across(const Rgb* row, uint32_t* dst) {
       std::fill_n(dst + static_cast<ptrdiff_t>(x) * times, times, p[x]);
     return;
   }
-  if (!across_.byte_share.empty()) {
-    // Each position's two source pixels side by side in two rows, then blended as wholes.
-    const auto width = static_cast<size_t>(width_);
-    left_.resize(width);
-    right_.resize(width);
-    for (size_t x = 0; x < width; ++x) {
-      left_[x] = p[first[x]];
-      right_[x] = p[first[x] + 1];
+  if (!across_.share.empty()) {
+    // A blend of two pixels alike is the pixel itself; in a picture of letters and strokes
+    // most positions are such, and only the edges are worked out.
+    const uint16_t* share = across_.share.data();
+    for (int x = 0; x < width_; ++x) {
+      const uint32_t left = p[first[x]];
+      const uint32_t right = p[first[x] + 1];
+      dst[x] = left == right ? left : blend_pixel(left, right, share[x]);
     }
-    blend_bytes<true>(bytes_of(left_.data()), bytes_of(right_.data()), across_.byte_share.data(),
-                      reinterpret_cast<uint8_t*>(dst), sizeof(uint32_t) * width);
     return;
   }
   for (int x = 0; x < width_; ++x) {
@@ -187,10 +194,9 @@ RowBand SharpScaler::update(const SourceRows& source, RowBand changed, const Row
         sink(y, upper);
         continue;
       }
-      const uint16_t share = down_.weight[static_cast<size_t>(begin)];
-      blend_bytes<false>(bytes_of(upper), bytes_of(lower), &share,
-                         reinterpret_cast<uint8_t*>(mixed_.data()),
-                         sizeof(uint32_t) * static_cast<size_t>(width_));
+      blend_bytes(bytes_of(upper), bytes_of(lower), down_.weight[static_cast<size_t>(begin)],
+                  reinterpret_cast<uint8_t*>(mixed_.data()),
+                  sizeof(uint32_t) * static_cast<size_t>(width_));
       sink(y, mixed_.data());
       continue;
     }

@@ -37,10 +37,9 @@ class SharpScaler {
     std::vector<int> offset;  // per output position: index of its first weight; one extra
     std::vector<uint16_t> weight;
     int widest = 1;  // the most source positions one output position covers
-    // When no output position covers more than two and the factor is not whole: the first
-    // one's share (out of 256), the next one having the rest, once for each byte of a packed
-    // pixel.
-    std::vector<uint16_t> byte_share;
+    // When no output position covers more than two and the factor is not whole: per output
+    // position, the first one's share (out of 256), the next one having the rest.
+    std::vector<uint16_t> share;
     bool whole = false;  // the output a whole multiple of the source: every share 256
   };
   static Taps make_taps(int source_size, int output_size);
@@ -61,7 +60,6 @@ class SharpScaler {
   std::vector<const uint32_t*> mixing_;  // the source rows of the output row being mixed
   std::vector<uint32_t> mixed_;          // the output row mixed from them
   std::vector<uint32_t> packed_;         // the source row being scaled across, packed
-  std::vector<uint32_t> left_, right_;   // the two source pixels of each output position
 };
 
 }  // namespace verdanis::platform

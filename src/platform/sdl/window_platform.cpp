@@ -24,6 +24,10 @@ namespace {
 constexpr int64_t kPumpIntervalUs = 1000;
 // Sleeps up to this long need not wake for a signal: it is taken when they end.
 constexpr int kShortSleepMs = 250;
+// When the display server has sent nothing, SDL has nothing of the server's to read; its pump
+// (a dozen calls into the system on X11) is then left out, except this often for what SDL
+// watches besides the server (an input method's messages).
+constexpr int64_t kQuietPumpIntervalUs = 1'000'000;
 
 // How long the window shows a notice (a screenshot saved, how to leave full screen).
 constexpr int64_t kNoticeUs = 2'000'000;
@@ -261,8 +265,7 @@ std::optional<KeyEvent> WindowPlatform::next_key() {
   if (keys_.empty()) {
     const int64_t now = steady_us();
     if (now - last_pump_us_ >= kPumpIntervalUs) {
-      last_pump_us_ = now;
-      SDL_PumpEvents();
+      pump_events_if_any(display_wait_.look(), now);
       audio_->keep_pace(now);
       present_if_due(now);
     }
@@ -284,10 +287,7 @@ void WindowPlatform::wait_for_key(int64_t timeout_ms) {
   for (;;) {
     // Asking the system for events costs a few calls to the display server each time; a
     // pump within the last interval (SDL_WaitEventTimeout pumps too) has already done it.
-    if (now - last_pump_us_ >= kPumpIntervalUs) {
-      SDL_PumpEvents();
-      last_pump_us_ = now;
-    }
+    if (now - last_pump_us_ >= kPumpIntervalUs) pump_events_if_any(display_wait_.look(), now);
     take_queued_events();
     check_exit();
     audio_->keep_pace(now);
@@ -302,15 +302,28 @@ void WindowPlatform::wait_for_key(int64_t timeout_ms) {
         static_cast<int>(std::clamp<int64_t>((wake - now + 999) / 1000, 1, 24 * 3600 * 1000));
     // A short sleep (a moving screen's next frame) on the display's connection; a long one in
     // SDL, which also wakes for what the program's other threads report (a signal).
-    SDL_Event event;
-    if (sleep_ms <= kShortSleepMs && display_wait_.sleep(sleep_ms)) {
-      SDL_PumpEvents();
-    } else if (SDL_WaitEventTimeout(&event, sleep_ms) != 0) {
-      handle(event);
-    }
+    const DisplayWait::Woke woke = sleep_ms <= kShortSleepMs ? display_wait_.sleep(sleep_ms)
+                                                             : DisplayWait::Woke::Unwatched;
     now = steady_us();
+    if (woke == DisplayWait::Woke::Unwatched) {
+      SDL_Event event;
+      if (SDL_WaitEventTimeout(&event, sleep_ms) != 0) handle(event);
+      now = steady_us();
+      last_sdl_pump_us_ = now;
+    } else {
+      pump_events_if_any(woke, now);
+    }
     last_pump_us_ = now;
   }
+}
+
+void WindowPlatform::pump_events_if_any(DisplayWait::Woke looked, int64_t now_us) {
+  if (looked != DisplayWait::Woke::Quietly || now_us - last_sdl_pump_us_ >= kQuietPumpIntervalUs) {
+    SDL_PumpEvents();
+    last_sdl_pump_us_ = now_us;
+  }
+  // The event sources have just been looked at, by SDL or by the look at the connection.
+  last_pump_us_ = now_us;
 }
 
 void WindowPlatform::attach_tone_feed(ToneFeed& feed) {

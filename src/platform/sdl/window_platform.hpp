@@ -78,6 +78,9 @@ class WindowPlatform final : public Platform {
   };
   // Takes the events SDL already holds, without asking the system for new ones.
   void take_queued_events();
+  // Asks SDL for new events, unless `looked` found that the display server sent nothing
+  // (then only now and then, for SDL's other sources).
+  void pump_events_if_any(DisplayWait::Woke looked, int64_t now_us);
   void handle(const SDL_Event& event);
   void push_key(const KeyEvent& key, Uint32 timestamp);
   void take_screenshot();
@@ -101,7 +104,8 @@ class WindowPlatform final : public Platform {
   LatencyLog latency_;
   std::deque<QueuedKey> keys_;
   bool closed_ = false;
-  int64_t last_pump_us_ = 0;
+  int64_t last_pump_us_ = 0;      // the event sources last looked at
+  int64_t last_sdl_pump_us_ = 0;  // SDL last asked for new events
 };
 
 }  // namespace verdanis::platform
