@@ -13,10 +13,13 @@ class DisplayWait {
   explicit DisplayWait(SDL_Window* window);
 
   enum class Woke {
-    Unwatched,   // at once: the window's events do not come from a connection it can watch
-                 // (then SDL must wait)
-    BySomething, // the server has sent something, or Xlib already holds events: SDL must pump
-    Quietly,     // `ms` passed and nothing came from the server
+    // At once: the window's events do not come from a connection it can watch (then SDL
+    // must wait).
+    Unwatched,
+    // The server has sent something, or Xlib already holds events: SDL must pump.
+    BySomething,
+    // `ms` passed and nothing came from the server.
+    Quietly,
   };
 
   // Sleeps until the display server has something for the program or `ms` have passed.

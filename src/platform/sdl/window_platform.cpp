@@ -302,8 +302,8 @@ void WindowPlatform::wait_for_key(int64_t timeout_ms) {
         static_cast<int>(std::clamp<int64_t>((wake - now + 999) / 1000, 1, 24 * 3600 * 1000));
     // A short sleep (a moving screen's next frame) on the display's connection; a long one in
     // SDL, which also wakes for what the program's other threads report (a signal).
-    const DisplayWait::Woke woke = sleep_ms <= kShortSleepMs ? display_wait_.sleep(sleep_ms)
-                                                             : DisplayWait::Woke::Unwatched;
+    const DisplayWait::Woke woke =
+        sleep_ms <= kShortSleepMs ? display_wait_.sleep(sleep_ms) : DisplayWait::Woke::Unwatched;
     now = steady_us();
     if (woke == DisplayWait::Woke::Unwatched) {
       SDL_Event event;
