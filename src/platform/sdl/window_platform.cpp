@@ -26,8 +26,10 @@ constexpr int64_t kPumpIntervalUs = 1000;
 constexpr int kShortSleepMs = 250;
 // When the display server has sent nothing, SDL has nothing of the server's to read; its pump
 // (a dozen calls into the system on X11) is then left out, except this often for what SDL
-// watches besides the server (an input method's messages).
+// watches besides the server, and throughout this long after the server last sent something
+// (an input method answers a key on a connection of its own, just after it).
 constexpr int64_t kQuietPumpIntervalUs = 1'000'000;
+constexpr int64_t kPumpAfterServerUs = 250'000;
 
 // How long the window shows a notice (a screenshot saved, how to leave full screen).
 constexpr int64_t kNoticeUs = 2'000'000;
@@ -318,7 +320,9 @@ void WindowPlatform::wait_for_key(int64_t timeout_ms) {
 }
 
 void WindowPlatform::pump_events_if_any(DisplayWait::Woke looked, int64_t now_us) {
-  if (looked != DisplayWait::Woke::Quietly || now_us - last_sdl_pump_us_ >= kQuietPumpIntervalUs) {
+  if (looked == DisplayWait::Woke::BySomething) server_sent_us_ = now_us;
+  if (looked != DisplayWait::Woke::Quietly || now_us - server_sent_us_ < kPumpAfterServerUs ||
+      now_us - last_sdl_pump_us_ >= kQuietPumpIntervalUs) {
     SDL_PumpEvents();
     last_sdl_pump_us_ = now_us;
   }

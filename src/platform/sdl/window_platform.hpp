@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <deque>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -106,6 +107,7 @@ class WindowPlatform final : public Platform {
   bool closed_ = false;
   int64_t last_pump_us_ = 0;      // the event sources last looked at
   int64_t last_sdl_pump_us_ = 0;  // SDL last asked for new events
+  int64_t server_sent_us_ = std::numeric_limits<int64_t>::min() / 2;  // a look last found some
 };
 
 }  // namespace verdanis::platform
