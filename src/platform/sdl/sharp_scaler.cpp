@@ -35,14 +35,13 @@ void blend_bytes(const uint8_t* __restrict a, const uint8_t* __restrict b, uint1
   }
 }
 
-// One packed pixel of `a` weighted `share` / 256 and of `b` the rest: blend_bytes's sums.
+// One packed 0x00RRGGBB pixel of `a` weighted `share` / 256 and of `b` the rest: blend_bytes's
+// sums, red and blue side by side in one word (each sum fits its 16 bits), green in another.
 uint32_t blend_pixel(uint32_t a, uint32_t b, uint32_t share) {
-  uint32_t out = 0;
-  for (int shift = 0; shift < 32; shift += 8) {
-    const uint32_t sum = (a >> shift & 0xFF) * share + (b >> shift & 0xFF) * (256 - share) + 128;
-    out |= (sum >> 8 & 0xFF) << shift;
-  }
-  return out;
+  const uint32_t rest = 256 - share;
+  const uint32_t red_blue = (a & 0xFF00FF) * share + (b & 0xFF00FF) * rest + 0x800080;
+  const uint32_t green = (a & 0xFF00) * share + (b & 0xFF00) * rest + 0x8000;
+  return (red_blue >> 8 & 0xFF00FF) | (green >> 8 & 0xFF00);
 }
 
 const uint8_t* bytes_of(const uint32_t* pixels) {
@@ -119,14 +118,12 @@ void SharpScaler::scale_row_across(const Rgb* row, uint32_t* dst) {
     return;
   }
   if (!across_.share.empty()) {
-    // A blend of two pixels alike is the pixel itself; in a picture of letters and strokes
-    // most positions are such, and only the edges are worked out.
+    // Each position's two source pixels blended in place, without a branch: a picture of
+    // letters changes between them too often for one to be guessed well.
     const uint16_t* share = across_.share.data();
-    for (int x = 0; x < width_; ++x) {
-      const uint32_t left = p[first[x]];
-      const uint32_t right = p[first[x] + 1];
-      dst[x] = left == right ? left : blend_pixel(left, right, share[x]);
-    }
+    const int width = width_;  // not read again through `dst`
+    for (int x = 0; x < width; ++x)
+      dst[x] = blend_pixel(p[first[x]], p[first[x] + 1], share[x]);
     return;
   }
   for (int x = 0; x < width_; ++x) {
