@@ -23,7 +23,9 @@ DisplayWait::Woke DisplayWait::sleep(int ms) {
   // What the program asked of the server goes out first; events Xlib has already read would
   // never wake a wait on the connection.
   XFlush(display);
-  return wait_on_connection(ms);
+  if (XEventsQueued(display, QueuedAlready) > 0) return Woke::BySomething;
+  pollfd connection{ConnectionNumber(display), POLLIN, 0};
+  return poll(&connection, 1, ms) == 0 ? Woke::Quietly : Woke::BySomething;
 #else
   (void)ms;
   return Woke::Unwatched;
@@ -33,20 +35,11 @@ DisplayWait::Woke DisplayWait::sleep(int ms) {
 DisplayWait::Woke DisplayWait::look() {
 #if defined(SDL_VIDEO_DRIVER_X11)
   if (display_ == nullptr) return Woke::Unwatched;
-  return wait_on_connection(0);
+  // Reads what the connection holds, and takes the events its lower layer (XCB) may already
+  // have read while Xlib waited on something else: the socket alone would not show those.
+  return XEventsQueued(static_cast<Display*>(display_), QueuedAfterReading) > 0 ? Woke::BySomething
+                                                                                : Woke::Quietly;
 #else
-  return Woke::Unwatched;
-#endif
-}
-
-DisplayWait::Woke DisplayWait::wait_on_connection(int ms) {
-#if defined(SDL_VIDEO_DRIVER_X11)
-  auto* display = static_cast<Display*>(display_);
-  if (XEventsQueued(display, QueuedAlready) > 0) return Woke::BySomething;
-  pollfd connection{ConnectionNumber(display), POLLIN, 0};
-  return poll(&connection, 1, ms) == 0 ? Woke::Quietly : Woke::BySomething;
-#else
-  (void)ms;
   return Woke::Unwatched;
 #endif
 }

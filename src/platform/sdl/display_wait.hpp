@@ -31,9 +31,6 @@ class DisplayWait {
   Woke look();
 
  private:
-  // Events Xlib already holds, else the connection watched for up to `ms`.
-  Woke wait_on_connection(int ms);
-
   void* display_ = nullptr;  // X11's Display, where the window is on X11
 };
 
