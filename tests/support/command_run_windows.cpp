@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "platform/system/environment.hpp"
@@ -81,7 +82,10 @@ CommandRun run_process(const std::string& command_line) {
   SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   HANDLE read_end = nullptr;
   HANDLE write_end = nullptr;
-  if (!CreatePipe(&read_end, &write_end, &inherited, 0)) return run;
+  if (!CreatePipe(&read_end, &write_end, &inherited, 0)) {
+    run.output = "CreatePipe failed: error " + std::to_string(GetLastError());
+    return run;
+  }
   SetHandleInformation(read_end, HANDLE_FLAG_INHERIT, 0);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
@@ -93,6 +97,8 @@ CommandRun run_process(const std::string& command_line) {
   std::wstring line = platform::wide_from_utf8(command_line);
   const bool started = CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr,
                                       nullptr, &startup, &process);
+  // A run that could not start says why, for the test that expected it to.
+  if (!started) run.output = "CreateProcessW failed: error " + std::to_string(GetLastError());
   CloseHandle(write_end);  // the child holds its own copy: the pipe ends when the child does
   if (started) {
     std::array<char, 4096> chunk;

@@ -480,7 +480,7 @@ TEST_F(DesTest, InfoAndDecodeSayWhatAFileIsWhenItIsNoPictureFile) {
     EXPECT_THAT(info.output, HasSubstr(c.says)) << c.file;
     EXPECT_THAT(info.output, Not(HasSubstr("marker"))) << c.file;
     const CommandRun decode = des("decode " + path(c.file) + " " + path("out.png"));
-    EXPECT_EQ(decode.status, 1) << c.file;
+    EXPECT_EQ(decode.status, 1) << c.file << ": " << decode.output;
     EXPECT_FALSE(fs::exists(path("out.png"))) << c.file;
   }
   EXPECT_THAT(des("info " + path("drawing.png")).output,
