@@ -132,6 +132,21 @@ class KioskTest : public ::testing::Test {
     return pixel;
   }
 
+  // Sends a press of `key` to the window through our own connection, as the server would.
+  void press_key(WindowPlatform& p, KeySym key) {
+    const std::optional<X11Window> x11 = x11_window(p.window());
+    ASSERT_TRUE(x11.has_value());
+    XKeyEvent press{};
+    press.type = KeyPress;
+    press.display = pixels_;
+    press.window = x11->window;
+    press.root = DefaultRootWindow(pixels_);
+    press.same_screen = True;
+    press.keycode = XKeysymToKeycode(pixels_, key);
+    XSendEvent(pixels_, press.window, True, KeyPressMask, reinterpret_cast<XEvent*>(&press));
+    XFlush(pixels_);
+  }
+
   // The screen fills the window as it really is: border at its corners, the white block in
   // the bottom-right cell of the picture laid out for that size, nothing cut off.
   void expect_drawn_for_real_size(WindowPlatform& p, const char* when) {
@@ -246,17 +261,7 @@ TEST_F(KioskTest, PixelsGoThroughSharedMemoryAndAKeyEndsAShortSleep) {
   settle(p);
   EXPECT_EQ(shown(p, pic.x + pic.w / 160, pic.y + pic.h / 50), white) << "the changed cell";
 
-  const std::optional<X11Window> x11 = x11_window(p.window());
-  ASSERT_TRUE(x11.has_value());
-  XKeyEvent press{};
-  press.type = KeyPress;
-  press.display = pixels_;
-  press.window = x11->window;
-  press.root = DefaultRootWindow(pixels_);
-  press.same_screen = True;
-  press.keycode = XKeysymToKeycode(pixels_, XK_a);
-  XSendEvent(pixels_, press.window, True, KeyPressMask, reinterpret_cast<XEvent*>(&press));
-  XFlush(pixels_);
+  press_key(p, XK_a);
   const auto start = std::chrono::steady_clock::now();
   p.wait_for_key(200);
   const auto slept = std::chrono::steady_clock::now() - start;
@@ -273,8 +278,6 @@ TEST_F(KioskTest, AKeyIsTakenAtTheFirstAskAfterItCame) {
   WindowOptions options;
   options.scale = 1;
   WindowPlatform& p = open(options);
-  const std::optional<X11Window> x11 = x11_window(p.window());
-  ASSERT_TRUE(x11.has_value());
   const auto ask_for = [&p](std::chrono::milliseconds span) {
     const auto end = std::chrono::steady_clock::now() + span;
     std::optional<KeyEvent> key;
@@ -285,15 +288,7 @@ TEST_F(KioskTest, AKeyIsTakenAtTheFirstAskAfterItCame) {
     return key;
   };
   ASSERT_FALSE(ask_for(std::chrono::milliseconds(100)).has_value()) << "asked while all is quiet";
-  XKeyEvent press{};
-  press.type = KeyPress;
-  press.display = pixels_;
-  press.window = x11->window;
-  press.root = DefaultRootWindow(pixels_);
-  press.same_screen = True;
-  press.keycode = XKeysymToKeycode(pixels_, XK_b);
-  XSendEvent(pixels_, press.window, True, KeyPressMask, reinterpret_cast<XEvent*>(&press));
-  XFlush(pixels_);
+  press_key(p, XK_b);
   const auto sent = std::chrono::steady_clock::now();
   const std::optional<KeyEvent> key = ask_for(std::chrono::milliseconds(2000));
   ASSERT_TRUE(key.has_value());

@@ -306,16 +306,15 @@ void WindowPlatform::wait_for_key(int64_t timeout_ms) {
     // SDL, which also wakes for what the program's other threads report (a signal).
     const DisplayWait::Woke woke =
         sleep_ms <= kShortSleepMs ? display_wait_.sleep(sleep_ms) : DisplayWait::Woke::Unwatched;
-    now = steady_us();
     if (woke == DisplayWait::Woke::Unwatched) {
       SDL_Event event;
       if (SDL_WaitEventTimeout(&event, sleep_ms) != 0) handle(event);
       now = steady_us();
-      last_sdl_pump_us_ = now;
+      last_pump_us_ = last_sdl_pump_us_ = now;  // SDL's wait pumps
     } else {
+      now = steady_us();
       pump_events_if_any(woke, now);
     }
-    last_pump_us_ = now;
   }
 }
 
